@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Prompter.h"
+
+// Shows messages and questions in real modal message boxes over the active window.
+class MessageBoxPrompter final : public Prompter {
+public:
+    void showMessage(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+};
