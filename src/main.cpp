@@ -23,9 +23,10 @@ bool displayAvailable() {
 
 int main(int argc, char* argv[]) {
     if (!displayAvailable()) {
-        std::fputs("setwright: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                   "start it from a desktop session.\n",
-                   stderr);
+        std::fputs(
+            "setwright: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "start it from a desktop session.\n",
+            stderr);
         return EXIT_FAILURE;
     }
     QApplication::setOrganizationName(QString::fromLatin1(UserSettings::kOrganisation));

@@ -37,7 +37,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void CAboutDlg::SetMessage(const QString& text) { m_strMessage = text; }
+void CAboutDlg::SetMessage(const QString& text) {
+    m_strMessage = text;
+}
 
 void CAboutDlg::showEvent(QShowEvent* event) {
     m_text->setText(m_strMessage);

@@ -8,7 +8,9 @@
 
 CSetwrightApp::CSetwrightApp() = default;
 
-CSetwrightApp::~CSetwrightApp() { Finish(); }
+CSetwrightApp::~CSetwrightApp() {
+    Finish();
+}
 
 void CSetwrightApp::Start() {
     m_strMainPath = MainPath::load(*UserSettings::open());

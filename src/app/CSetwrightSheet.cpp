@@ -49,9 +49,13 @@ void CSetwrightSheet::AddPage(SheetPage* page) {
     m_tabs->addTab(page, page->title());
 }
 
-int CSetwrightSheet::activeIndex() const { return m_tabs->currentIndex(); }
+int CSetwrightSheet::activeIndex() const {
+    return m_tabs->currentIndex();
+}
 
-void CSetwrightSheet::setActiveIndex(int index) { m_tabs->setCurrentIndex(index); }
+void CSetwrightSheet::setActiveIndex(int index) {
+    m_tabs->setCurrentIndex(index);
+}
 
 void CSetwrightSheet::OnHelp() {
     SheetPage* current = page(activeIndex());

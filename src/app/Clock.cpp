@@ -12,6 +12,8 @@ std::int64_t now() {
     return g_source ? g_source() : QDateTime::currentSecsSinceEpoch();
 }
 
-void setSourceForTests(std::function<std::int64_t()> source) { g_source = std::move(source); }
+void setSourceForTests(std::function<std::int64_t()> source) {
+    g_source = std::move(source);
+}
 
 }  // namespace Clock

@@ -12,7 +12,9 @@ inline constexpr int kPrinterSettingDialog = 102;
 inline constexpr int kFirmwareDialog = 107;
 
 // The framework's context for a page whose dialog number is `dialog`.
-constexpr int forDialog(int dialog) { return kResourceBase + dialog; }
+constexpr int forDialog(int dialog) {
+    return kResourceBase + dialog;
+}
 
 // The context help opens at, for the sheet's active page index and the context asked for.
 constexpr int dispatch(int activePage, int context) {

@@ -9,7 +9,7 @@
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(Texts::kSheetCaption),
-                                                QLatin1String(Texts::kHelpButton)));
+                                               QLatin1String(Texts::kHelpButton)));
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
@@ -26,4 +26,6 @@ void HelpViewer::showContext(int context) {
     activateWindow();
 }
 
-QUrl HelpViewer::currentUrl() const { return m_browser->source(); }
+QUrl HelpViewer::currentUrl() const {
+    return m_browser->source();
+}

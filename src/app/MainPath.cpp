@@ -24,8 +24,7 @@ QString defaultPath() {
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\");
 #else
-    return withTrailingSeparator(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return withTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 #endif
 }
 

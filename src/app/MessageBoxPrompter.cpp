@@ -6,7 +6,9 @@
 #include "res/StringTable.h"
 
 namespace {
-QString title() { return StringTable::text(StringTable::IDS_APP_TITLE); }
+QString title() {
+    return StringTable::text(StringTable::IDS_APP_TITLE);
+}
 }  // namespace
 
 void MessageBoxPrompter::showMessage(const QString& text) {

@@ -13,10 +13,18 @@ Prompter* g_current = nullptr;
 
 }  // namespace
 
-Prompter& prompter() { return g_current ? *g_current : g_silent; }
+Prompter& prompter() {
+    return g_current ? *g_current : g_silent;
+}
 
-void setPrompter(Prompter* p) { g_current = p; }
+void setPrompter(Prompter* p) {
+    g_current = p;
+}
 
-ScopedPrompter::ScopedPrompter(Prompter* p) : m_previous(g_current) { g_current = p; }
+ScopedPrompter::ScopedPrompter(Prompter* p) : m_previous(g_current) {
+    g_current = p;
+}
 
-ScopedPrompter::~ScopedPrompter() { g_current = m_previous; }
+ScopedPrompter::~ScopedPrompter() {
+    g_current = m_previous;
+}

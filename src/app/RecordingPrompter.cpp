@@ -1,6 +1,8 @@
 #include "app/RecordingPrompter.h"
 
-void RecordingPrompter::showMessage(const QString& text) { m_messages.append(text); }
+void RecordingPrompter::showMessage(const QString& text) {
+    m_messages.append(text);
+}
 
 bool RecordingPrompter::askYesNo(const QString& text) {
     m_questions.append(text);

@@ -14,6 +14,8 @@ std::unique_ptr<QSettings> open() {
                                        kApplication);
 }
 
-void useFileForTests(const QString& iniPath) { g_testFile = iniPath; }
+void useFileForTests(const QString& iniPath) {
+    g_testFile = iniPath;
+}
 
 }  // namespace UserSettings

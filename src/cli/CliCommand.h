@@ -7,9 +7,9 @@
 
 // Exit statuses that scripts rely on.
 enum CliExit : int {
-    CLI_OK = 0,        // the operation succeeded
-    CLI_FAILED = 1,    // the operation ran and failed (for example the port could not be opened)
-    CLI_BAD_USAGE = 2, // bad usage or bad input; nothing was sent
+    CLI_OK = 0,         // the operation succeeded
+    CLI_FAILED = 1,     // the operation ran and failed (for example the port could not be opened)
+    CLI_BAD_USAGE = 2,  // bad usage or bad input; nothing was sent
 };
 
 // Where a subcommand writes: stdout for results (bytes, text), stderr for messages.

@@ -37,7 +37,9 @@ QString fromView(std::string_view v) {
 
 }  // namespace
 
-const std::array<ModelInfo, kModelCount>& modelTable() { return kModels; }
+const std::array<ModelInfo, kModelCount>& modelTable() {
+    return kModels;
+}
 
 QString builtInModelName(int model) {
     return isValidModel(model) ? fromView(kModels[model].builtInName) : QString();

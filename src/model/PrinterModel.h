@@ -36,7 +36,9 @@ struct ModelInfo {
 const std::array<ModelInfo, kModelCount>& modelTable();
 
 // True for 0..12.
-constexpr bool isValidModel(int model) { return model >= 0 && model < kModelCount; }
+constexpr bool isValidModel(int model) {
+    return model >= 0 && model < kModelCount;
+}
 
 // The built-in display name of `model`; empty outside 0..12.
 QString builtInModelName(int model);

@@ -22,7 +22,9 @@ std::optional<QByteArray> load(const QString& mainPath) {
     return text;
 }
 
-QString decode(const QByteArray& value) { return QString::fromLocal8Bit(value); }
+QString decode(const QByteArray& value) {
+    return QString::fromLocal8Bit(value);
+}
 
 }  // namespace SettingsFile
 

@@ -31,9 +31,9 @@ QByteArray FindIniValue(const QByteArray& key, const QByteArray& text, bool toSe
 
 // What the Printer Setting page takes from the settings file.
 struct SettingsFileContents {
-    bool iniRead = false;                          // m_bIniRead
+    bool iniRead = false;                         // m_bIniRead
     std::array<QString, kModelCount> modelNames;  // m_strModelName; empty = model absent
-    QString information;                           // m_strInformation
+    QString information;                          // m_strInformation
 };
 
 // Reads the model names and the Information text of the settings file in `mainPath`. A file that

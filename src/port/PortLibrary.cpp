@@ -16,12 +16,18 @@ PortLibrary* g_current = nullptr;
 
 }  // namespace
 
-PortLibrary& portLibrary() { return g_current ? *g_current : g_none; }
+PortLibrary& portLibrary() {
+    return g_current ? *g_current : g_none;
+}
 
-void setPortLibrary(PortLibrary* library) { g_current = library; }
+void setPortLibrary(PortLibrary* library) {
+    g_current = library;
+}
 
 ScopedPortLibrary::ScopedPortLibrary(PortLibrary* library) : m_previous(g_current) {
     g_current = library;
 }
 
-ScopedPortLibrary::~ScopedPortLibrary() { g_current = m_previous; }
+ScopedPortLibrary::~ScopedPortLibrary() {
+    g_current = m_previous;
+}

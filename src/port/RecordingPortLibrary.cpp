@@ -15,10 +15,10 @@ QString RecordingPortLibrary::Call::toString() const {
 int RecordingPortLibrary::PortOpen_Entry(int port, int reserved, int baudCode, int dataBits,
                                          int parity, int stopBits, int flag7, int flag8, int flag9,
                                          int lastFlag) {
-    m_calls.push_back({Kind::Open,
-                       {port, reserved, baudCode, dataBits, parity, stopBits, flag7, flag8, flag9,
-                        lastFlag},
-                       {}});
+    m_calls.push_back(
+        {Kind::Open,
+         {port, reserved, baudCode, dataBits, parity, stopBits, flag7, flag8, flag9, lastFlag},
+         {}});
     return m_failOpens.contains(++m_opens) ? 1 : 0;
 }
 
@@ -29,8 +29,8 @@ int RecordingPortLibrary::PortTimeSet_Entry(int t1, int t2, int t3, int t4, int 
 
 int RecordingPortLibrary::PortWrite_Entry(int reserved, int count, const unsigned char* bytes,
                                           int mode) {
-    const QByteArray data = count > 0 ? QByteArray(reinterpret_cast<const char*>(bytes), count)
-                                      : QByteArray();
+    const QByteArray data =
+        count > 0 ? QByteArray(reinterpret_cast<const char*>(bytes), count) : QByteArray();
     m_calls.push_back({Kind::Write, {reserved, count, mode}, data});
     return m_failWrites.contains(++m_writes) ? 0 : 1;
 }

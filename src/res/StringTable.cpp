@@ -120,6 +120,8 @@ QString text(int id) {
     return e ? QString::fromUtf8(e->text.data(), qsizetype(e->text.size())) : QString();
 }
 
-bool contains(int id) { return find(id) != nullptr; }
+bool contains(int id) {
+    return find(id) != nullptr;
+}
 
 }  // namespace StringTable

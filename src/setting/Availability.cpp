@@ -19,35 +19,33 @@ struct ModelRow {
 };
 
 constexpr ModelRow kRows[kModelCount] = {
-    /* TD511    */ {{options({1, 3, 4, 5, 8, 9, 11, 13, 17}), options({1, 3, 5, 7, 8, 12, 13, 17}),
-                     0},
-                    true},
+    /* TD511    */ {
+        {options({1, 3, 4, 5, 8, 9, 11, 13, 17}), options({1, 3, 5, 7, 8, 12, 13, 17}), 0}, true},
     /* TD512    */ {{0, options({1, 3, 5, 7, 8, 12, 13, 17}), 0}, false},
-    /* TD513    */ {{options({1, 2, 3, 4, 7, 8, 9, 13, 17}), options({1, 3, 7, 8, 12, 13, 17}), 0},
-                    false},
-    /* TD521    */ {{options({1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 14, 17}),
-                     options({1, 3, 7, 8, 12, 13, 14, 17}), 0},
-                    true},
+    /* TD513    */
+    {{options({1, 2, 3, 4, 7, 8, 9, 13, 17}), options({1, 3, 7, 8, 12, 13, 17}), 0}, false},
+    /* TD521    */
+    {{options({1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 14, 17}), options({1, 3, 7, 8, 12, 13, 14, 17}), 0},
+     true},
     /* TD521ZL  */ {{0, 0, options({1, 3, 7, 8, 13, 14})}, false},
-    /* TD531    */ {{options({1, 2, 3, 4, 6, 8, 9, 11, 13, 17}), options({3, 7, 8, 13, 17}), 0},
-                    true},
-    /* HV7100   */ {{options({1, 2, 3, 4, 6, 8, 9, 11, 13, 15, 17}),
-                     options({3, 7, 8, 12, 13, 15, 17}), 0},
-                    true},
-    /* HV7200   */ {{options({1, 3, 4, 7, 8, 9, 10, 15, 17}), options({3, 7, 8, 10, 15, 17}),
-                     options({1, 3, 7, 8, 10, 13, 14})},
-                    false},
+    /* TD531    */
+    {{options({1, 2, 3, 4, 6, 8, 9, 11, 13, 17}), options({3, 7, 8, 13, 17}), 0}, true},
+    /* HV7100   */
+    {{options({1, 2, 3, 4, 6, 8, 9, 11, 13, 15, 17}), options({3, 7, 8, 12, 13, 15, 17}), 0}, true},
+    /* HV7200   */
+    {{options({1, 3, 4, 7, 8, 9, 10, 15, 17}), options({3, 7, 8, 10, 15, 17}),
+      options({1, 3, 7, 8, 10, 13, 14})},
+     false},
     /* HV7200ZL */ {{0, 0, options({1, 3, 7, 8, 10, 13, 14})}, false},
-    /* HV7300   */ {{options({1, 3, 4, 7, 8, 9, 10, 11, 15, 17}),
-                     options({3, 7, 8, 10, 15, 16, 17}), 0},
-                    true},
+    /* HV7300   */
+    {{options({1, 3, 4, 7, 8, 9, 10, 11, 15, 17}), options({3, 7, 8, 10, 15, 16, 17}), 0}, true},
     /* WB8600   */ {{options({1, 3, 4, 8, 9, 11, 17}), 0, 0}, true},
-    /* KR440    */ {{options({1, 2, 3, 4, 7, 8, 10, 11, 17, 20}),
-                     options({3, 7, 8, 10, 13, 17, 18, 19}), 0},
-                    true},
-    /* KR660    */ {{options({1, 2, 3, 4, 7, 8, 10, 11, 17, 20}),
-                     options({3, 7, 8, 10, 13, 17, 18, 19}), 0},
-                    true},
+    /* KR440    */
+    {{options({1, 2, 3, 4, 7, 8, 10, 11, 17, 20}), options({3, 7, 8, 10, 13, 17, 18, 19}), 0},
+     true},
+    /* KR660    */
+    {{options({1, 2, 3, 4, 7, 8, 10, 11, 17, 20}), options({3, 7, 8, 10, 13, 17, 18, 19}), 0},
+     true},
 };
 
 bool inTable(int model, int language) {
@@ -66,8 +64,7 @@ bool isLanguageSupported(int model, int language) {
 }
 
 bool controlCodesEnabled(int model, int language) {
-    return inTable(model, language) && language == LANG_CMDA &&
-           kRows[model].controlCodesWithCmda;
+    return inTable(model, language) && language == LANG_CMDA && kRows[model].controlCodesWithCmda;
 }
 
 bool clearsLabelLength(int model, int language) {

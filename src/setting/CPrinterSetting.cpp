@@ -32,4 +32,6 @@ void CPrinterSetting::ShowModelName() {
     m_modelLabel->setText(modelDisplayName(names, m_settings.m_nModel));
 }
 
-void CPrinterSetting::OnReset() { ResetSelections(m_settings, true); }
+void CPrinterSetting::OnReset() {
+    ResetSelections(m_settings, true);
+}

@@ -6,7 +6,9 @@ namespace {
 
 constexpr qsizetype kMaxTextLength = 31;
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 }  // namespace
 

@@ -30,8 +30,8 @@ constexpr std::array<ConstructionLimit, 8> kConstructionLimits{{
 }  // namespace
 
 void setConstructionLimits(PrinterSettings& s) {
-    for (OptionInts* a : {&s.m_nMaxDot, &s.m_nMinDot, &s.m_nMaxMm, &s.m_nMinMm, &s.m_nMax,
-                          &s.m_nMin}) {
+    for (OptionInts* a :
+         {&s.m_nMaxDot, &s.m_nMinDot, &s.m_nMaxMm, &s.m_nMinMm, &s.m_nMax, &s.m_nMin}) {
         a->fill(0);
     }
     for (const ConstructionLimit& l : kConstructionLimits) {

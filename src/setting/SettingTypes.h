@@ -78,9 +78,15 @@ inline constexpr std::array<OptionKind, kOptionCount> kOptionKinds{{
     {InputKind::Value, 0},     // 20 Label Width
 }};
 
-constexpr bool isValidOption(int n) { return n >= 1 && n <= kOptionCount; }
-constexpr InputKind inputKind(int n) { return kOptionKinds[n - 1].kind; }
-constexpr bool isValueOption(int n) { return isValidOption(n) && inputKind(n) == InputKind::Value; }
+constexpr bool isValidOption(int n) {
+    return n >= 1 && n <= kOptionCount;
+}
+constexpr InputKind inputKind(int n) {
+    return kOptionKinds[n - 1].kind;
+}
+constexpr bool isValueOption(int n) {
+    return isValidOption(n) && inputKind(n) == InputKind::Value;
+}
 
 // Serial line settings as indices into the rows of the Serial Port Setting dialog.
 struct SerialSetting {
@@ -92,6 +98,6 @@ struct SerialSetting {
     friend bool operator==(const SerialSetting&, const SerialSetting&) = default;
 };
 
-inline constexpr std::array<int, 15> kBaudRates{110,   300,   600,   1200,   2400,
-                                                4800,  9600,  14400, 19200,  38400,
+inline constexpr std::array<int, 15> kBaudRates{110,   300,   600,    1200,   2400,
+                                                4800,  9600,  14400,  19200,  38400,
                                                 56000, 57600, 115200, 128000, 256000};

@@ -24,10 +24,18 @@ int MulDiv(int a, int b, int c) {
     return int(quotient);
 }
 
-int MmFromInch(int inch10) { return MulDiv(inch10, 254, 100); }
+int MmFromInch(int inch10) {
+    return MulDiv(inch10, 254, 100);
+}
 
-int InchFromMm(int mm) { return MulDiv(mm, 3937, 10000); }
+int InchFromMm(int mm) {
+    return MulDiv(mm, 3937, 10000);
+}
 
-int DotsFromInch(int inch10, int dpi) { return MulDiv(inch10, dpi, 10); }
+int DotsFromInch(int inch10, int dpi) {
+    return MulDiv(inch10, dpi, 10);
+}
 
-int InchFromDots(int dots, int dpi) { return MulDiv(dots, 10, dpi); }
+int InchFromDots(int dots, int dpi) {
+    return MulDiv(dots, 10, dpi);
+}

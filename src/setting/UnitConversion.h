@@ -7,7 +7,7 @@
 // a * b / c, rounded as above.
 int MulDiv(int a, int b, int c);
 
-int MmFromInch(int inch10);          // v * 254 / 100
-int InchFromMm(int mm);              // v * 3937 / 10000
+int MmFromInch(int inch10);             // v * 254 / 100
+int InchFromMm(int mm);                 // v * 3937 / 10000
 int DotsFromInch(int inch10, int dpi);  // v * dpi / 10
 int InchFromDots(int dots, int dpi);    // v * 10 / dpi

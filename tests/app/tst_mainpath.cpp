@@ -21,10 +21,10 @@ void TestMainPath::load_data() {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
     QTest::newRow("nothing stored") << QVariant() << fallback;
     QTest::newRow("empty value") << QVariant(QString()) << fallback;
-    QTest::newRow("separator appended") << QVariant(QStringLiteral("/opt/setwright"))
-                                        << QStringLiteral("/opt/setwright/");
-    QTest::newRow("trailing separator kept") << QVariant(QStringLiteral("/opt/setwright/"))
-                                             << QStringLiteral("/opt/setwright/");
+    QTest::newRow("separator appended")
+        << QVariant(QStringLiteral("/opt/setwright")) << QStringLiteral("/opt/setwright/");
+    QTest::newRow("trailing separator kept")
+        << QVariant(QStringLiteral("/opt/setwright/")) << QStringLiteral("/opt/setwright/");
 }
 
 void TestMainPath::load() {

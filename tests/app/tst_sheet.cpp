@@ -78,8 +78,7 @@ void TestSheet::helpContext() {
     QVERIFY(sheet->helpViewer());
     QVERIFY(sheet->helpViewer()->isVisible());
     QCOMPARE(sheet->helpViewer()->currentUrl().fragment(), fragment);
-    QCOMPARE(HelpContext::dispatch(1, HelpContext::forDialog(107)),
-             HelpContext::forDialog(102));
+    QCOMPARE(HelpContext::dispatch(1, HelpContext::forDialog(107)), HelpContext::forDialog(102));
 }
 
 void TestSheet::exitWritesMainPath() {

@@ -23,21 +23,21 @@ void TestSettingsFile::findIniValue_data() {
     QTest::addColumn<bool>("toSection");
     QTest::addColumn<QByteArray>("value");
 
-    QTest::newRow("plain line") << QByteArray("MD07-51102=TD-511 Plus\r\n") << QByteArray("MD07-51102=")
-                                << false << QByteArray("TD-511 Plus");
+    QTest::newRow("plain line") << QByteArray("MD07-51102=TD-511 Plus\r\n")
+                                << QByteArray("MD07-51102=") << false << QByteArray("TD-511 Plus");
     QTest::newRow("first occurrence wins")
         << QByteArray("MD07-51102=First\r\nMD07-51102=Second\r\n") << QByteArray("MD07-51102=")
         << false << QByteArray("First");
-    QTest::newRow("blanks are kept") << QByteArray("MD07-51102=  Spaced \r\n")
-                                     << QByteArray("MD07-51102=") << false
-                                     << QByteArray("  Spaced ");
+    QTest::newRow("blanks are kept")
+        << QByteArray("MD07-51102=  Spaced \r\n") << QByteArray("MD07-51102=") << false
+        << QByteArray("  Spaced ");
     QTest::newRow("key inside a longer word")
         << QByteArray("XXMD07-51102=Inner\r\n") << QByteArray("MD07-51102=") << false
         << QByteArray("Inner");
     QTest::newRow("empty value") << QByteArray("MD07-51102=\r\nMD07-51202=B\r\n")
                                  << QByteArray("MD07-51102=") << false << QByteArray();
-    QTest::newRow("absent key is empty") << QByteArray("MD07-51202=B\r\n")
-                                         << QByteArray("MD07-51102=") << false << QByteArray();
+    QTest::newRow("absent key is empty")
+        << QByteArray("MD07-51202=B\r\n") << QByteArray("MD07-51102=") << false << QByteArray();
     QTest::newRow("no terminator runs to the end")
         << QByteArray("MD07-51102=Last line") << QByteArray("MD07-51102=") << false
         << QByteArray("Last line");
@@ -68,16 +68,14 @@ void TestSettingsFile::startupModel_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("only the ZL key named") << QByteArray("MD07-52102-003=My ZL\r\n")
-                                           << int(MODEL_TD521ZL) << QStringLiteral("My ZL");
+    QTest::newRow("only the ZL key named")
+        << QByteArray("MD07-52102-003=My ZL\r\n") << int(MODEL_TD521ZL) << QStringLiteral("My ZL");
     QTest::newRow("lowest index, whatever the line order")
         << QByteArray("MD07-86002=WB\r\nMD07-71002=HV one\r\n") << int(MODEL_HV7100)
         << QStringLiteral("HV one");
-    QTest::newRow("empty model 0 is absent")
-        << QByteArray("MD07-51102=\r\nMD07-51202=Second\r\n") << int(MODEL_TD512)
-        << QStringLiteral("Second");
-    QTest::newRow("no names at all") << QByteArray("[Models]\r\n") << int(MODEL_TD511)
-                                     << QString();
+    QTest::newRow("empty model 0 is absent") << QByteArray("MD07-51102=\r\nMD07-51202=Second\r\n")
+                                             << int(MODEL_TD512) << QStringLiteral("Second");
+    QTest::newRow("no names at all") << QByteArray("[Models]\r\n") << int(MODEL_TD511) << QString();
     QTest::newRow("last line without CR LF")
         << QByteArray("MD07-K6602-000=KR six") << int(MODEL_KR660) << QStringLiteral("KR six");
 }
@@ -106,8 +104,9 @@ void TestSettingsFile::missingFileUsesBuiltInNames() {
 
 void TestSettingsFile::informationSection() {
     TestEnvironment env;
-    env.writeSettingsFile("[Models]\r\nMD07-51102=A\r\n[Information]\r\nLine one\r\nLine two\r\n"
-                          "[Firmware]\r\n");
+    env.writeSettingsFile(
+        "[Models]\r\nMD07-51102=A\r\n[Information]\r\nLine one\r\nLine two\r\n"
+        "[Firmware]\r\n");
     QCOMPARE(ReadSettingsFile(env.mainPath()).information,
              QStringLiteral("\r\nLine one\r\nLine two\r\n"));
 }
@@ -121,7 +120,8 @@ void TestSettingsFile::dpiGuard() {
     QCOMPARE(On_GetDpi(MODEL_HV7200), 203);
     QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(On_GetDpi(13), 0);
-    QCOMPARE(recorder.messages(), QStringList{QStringLiteral("On_GetDpi() not Support This Model!!")});
+    QCOMPARE(recorder.messages(),
+             QStringList{QStringLiteral("On_GetDpi() not Support This Model!!")});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -87,24 +87,24 @@ void TestPrinterSettings::limits_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QList<int>>("expected");  // min,max in 0.1 inch, mm, dots
 
-    QTest::newRow("option 1, CMDA, TD511") << int(MODEL_TD511) << int(LANG_CMDA) << 1
-                                           << QList<int>{0, 120, 0, 305, 0, 2436};
-    QTest::newRow("option 1, CMDB, TD511") << int(MODEL_TD511) << int(LANG_CMDB) << 1
-                                           << QList<int>{0, 140, 0, 356, 0, 2842};
-    QTest::newRow("option 1, CMDA, TD521") << int(MODEL_TD521) << int(LANG_CMDA) << 1
-                                           << QList<int>{0, 140, 0, 356, 0, 2842};
-    QTest::newRow("option 1, CMDA, 300 dpi") << int(MODEL_TD531) << int(LANG_CMDA) << 1
-                                             << QList<int>{0, 120, 0, 305, 0, 3600};
-    QTest::newRow("option 3, HV7100") << int(MODEL_HV7100) << int(LANG_CMDA) << 3
-                                      << QList<int>{-5, 5, -13, 13, -104, 104};
-    QTest::newRow("option 3, HV7200") << int(MODEL_HV7200) << int(LANG_CMDA) << 3
-                                      << QList<int>{-6, 6, -15, 15, -127, 127};
-    QTest::newRow("option 7, 300 dpi") << int(MODEL_HV7300) << int(LANG_CMDA) << 7
-                                       << QList<int>{-4, 4, -10, 10, -127, 127};
-    QTest::newRow("option 4, mm limit fixed") << int(MODEL_TD511) << int(LANG_CMDA) << 4
-                                              << QList<int>{0, 20, 0, 50, 0, 406};
-    QTest::newRow("option 16, 300 dpi") << int(MODEL_HV7300) << int(LANG_CMDB) << 16
-                                        << QList<int>{0, 2, 0, 4, 0, 60};
+    QTest::newRow("option 1, CMDA, TD511")
+        << int(MODEL_TD511) << int(LANG_CMDA) << 1 << QList<int>{0, 120, 0, 305, 0, 2436};
+    QTest::newRow("option 1, CMDB, TD511")
+        << int(MODEL_TD511) << int(LANG_CMDB) << 1 << QList<int>{0, 140, 0, 356, 0, 2842};
+    QTest::newRow("option 1, CMDA, TD521")
+        << int(MODEL_TD521) << int(LANG_CMDA) << 1 << QList<int>{0, 140, 0, 356, 0, 2842};
+    QTest::newRow("option 1, CMDA, 300 dpi")
+        << int(MODEL_TD531) << int(LANG_CMDA) << 1 << QList<int>{0, 120, 0, 305, 0, 3600};
+    QTest::newRow("option 3, HV7100")
+        << int(MODEL_HV7100) << int(LANG_CMDA) << 3 << QList<int>{-5, 5, -13, 13, -104, 104};
+    QTest::newRow("option 3, HV7200")
+        << int(MODEL_HV7200) << int(LANG_CMDA) << 3 << QList<int>{-6, 6, -15, 15, -127, 127};
+    QTest::newRow("option 7, 300 dpi")
+        << int(MODEL_HV7300) << int(LANG_CMDA) << 7 << QList<int>{-4, 4, -10, 10, -127, 127};
+    QTest::newRow("option 4, mm limit fixed")
+        << int(MODEL_TD511) << int(LANG_CMDA) << 4 << QList<int>{0, 20, 0, 50, 0, 406};
+    QTest::newRow("option 16, 300 dpi")
+        << int(MODEL_HV7300) << int(LANG_CMDB) << 16 << QList<int>{0, 2, 0, 4, 0, 60};
 }
 
 void TestPrinterSettings::limits() {

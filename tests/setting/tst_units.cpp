@@ -70,22 +70,22 @@ void TestUnits::valueEntry_data() {
     QTest::addColumn<int>("mm");
     QTest::addColumn<int>("dots");
 
-    QTest::newRow("40 (0.1 inch) at 203 dpi") << int(MODEL_TD511) << 1 << int(UNIT_INCH10) << 40
-                                              << 40 << 102 << 812;
+    QTest::newRow("40 (0.1 inch) at 203 dpi")
+        << int(MODEL_TD511) << 1 << int(UNIT_INCH10) << 40 << 40 << 102 << 812;
     QTest::newRow("10 mm at 203 dpi: dots from the rounded 0.1 inch")
         << int(MODEL_TD511) << 1 << int(UNIT_MM) << 10 << 4 << 10 << 81;
-    QTest::newRow("100 mm at 203 dpi") << int(MODEL_TD511) << 1 << int(UNIT_MM) << 100 << 39
-                                       << 100 << 792;
-    QTest::newRow("800 pixel at 203 dpi") << int(MODEL_TD511) << 1 << int(UNIT_DOT) << 800 << 39
-                                          << 99 << 800;
-    QTest::newRow("812 pixel at 300 dpi") << int(MODEL_TD531) << 1 << int(UNIT_DOT) << 812 << 27
-                                          << 69 << 812;
-    QTest::newRow("40 (0.1 inch) at 300 dpi") << int(MODEL_HV7300) << 20 << int(UNIT_INCH10)
-                                              << 40 << 40 << 102 << 1200;
+    QTest::newRow("100 mm at 203 dpi")
+        << int(MODEL_TD511) << 1 << int(UNIT_MM) << 100 << 39 << 100 << 792;
+    QTest::newRow("800 pixel at 203 dpi")
+        << int(MODEL_TD511) << 1 << int(UNIT_DOT) << 800 << 39 << 99 << 800;
+    QTest::newRow("812 pixel at 300 dpi")
+        << int(MODEL_TD531) << 1 << int(UNIT_DOT) << 812 << 27 << 69 << 812;
+    QTest::newRow("40 (0.1 inch) at 300 dpi")
+        << int(MODEL_HV7300) << 20 << int(UNIT_INCH10) << 40 << 40 << 102 << 1200;
     QTest::newRow("-1 (0.1 inch) for option 15 at 203 dpi")
         << int(MODEL_TD511) << 15 << int(UNIT_INCH10) << -1 << -1 << -3 << -20;
-    QTest::newRow("-3 mm at 300 dpi") << int(MODEL_KR660) << 15 << int(UNIT_MM) << -3 << -1 << -3
-                                      << -30;
+    QTest::newRow("-3 mm at 300 dpi")
+        << int(MODEL_KR660) << 15 << int(UNIT_MM) << -3 << -1 << -3 << -30;
 }
 
 void TestUnits::valueEntry() {

@@ -14,11 +14,17 @@ TestEnvironment::TestEnvironment() {
     UserSettings::useFileForTests(settingsFile());
 }
 
-TestEnvironment::~TestEnvironment() { UserSettings::useFileForTests(QString()); }
+TestEnvironment::~TestEnvironment() {
+    UserSettings::useFileForTests(QString());
+}
 
-QString TestEnvironment::mainPath() const { return m_dir.path() + QStringLiteral("/install/"); }
+QString TestEnvironment::mainPath() const {
+    return m_dir.path() + QStringLiteral("/install/");
+}
 
-QString TestEnvironment::settingsFile() const { return m_dir.path() + QStringLiteral("/user.ini"); }
+QString TestEnvironment::settingsFile() const {
+    return m_dir.path() + QStringLiteral("/user.ini");
+}
 
 void TestEnvironment::storeMainPath(const QString& path) {
     QSettings s(settingsFile(), QSettings::IniFormat);
