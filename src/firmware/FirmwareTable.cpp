@@ -32,8 +32,7 @@ constexpr std::array<FirmwareRow, kFirmwareRowCount> kRows{{
     {MODEL_HV7300, LANG_CMDA, "7300.ABS", true, "FWIM07-730021=", "", "V3A0-4.00"},
     {MODEL_HV7300, LANG_CMDB, "7300.ABS", true, "FWIM07-730022=", "", "V3B0-3.10"},
     {MODEL_WB8600, LANG_CMDA, "W2dj3.ABS", false, "FWIM07-860021=", "W2DLIFE.bin", "W6A0-2.00"},
-    {MODEL_KR440, LANG_CMDA, "Q4dj3.ABS", false, "FWIM07-K4402-0001=", "Q4DLIFE.bin",
-     "Q2A0-2.00"},
+    {MODEL_KR440, LANG_CMDA, "Q4dj3.ABS", false, "FWIM07-K4402-0001=", "Q4DLIFE.bin", "Q2A0-2.00"},
     {MODEL_KR440, LANG_CMDB, "K440.ABS", true, "FWIM07-K4402-0002=", "", "Q2B0-1.00"},
     {MODEL_KR660, LANG_CMDA, "K660.ABS", true, "FWIM07-K6602-0001=", "", "Q3A0-1.00"},
     {MODEL_KR660, LANG_CMDB, "K660.ABS", true, "FWIM07-K6602-0002=", "", "Q3B0-1.00"},
@@ -45,7 +44,7 @@ constexpr std::array<FirmwareRow, kFirmwareRowCount> kRows{{
 struct ModelFirmware {
     int model;
     std::array<std::string_view, kLanguageCount> supported;  // CMDA, CMDB, CMDZ
-    std::array<FirmwareStage, kLanguageCount> stage;          // CMDA, CMDB, CMDZ
+    std::array<FirmwareStage, kLanguageCount> stage;         // CMDA, CMDB, CMDZ
     bool h1;
 };
 
@@ -126,8 +125,8 @@ QString loaderPath(const FirmwareRow& row, const QString& mainPath) {
     return MainPath::join(mainPath, {QStringLiteral("Firmware"), name});
 }
 
-bool GetIdenFile(const FirmwareSettings& settings, const QString& mainPath, int model,
-                 int language, FirmwareFiles& files, QString& stem) {
+bool GetIdenFile(const FirmwareSettings& settings, const QString& mainPath, int model, int language,
+                 FirmwareFiles& files, QString& stem) {
     if (!isValidModel(model)) {
         prompter().showMessage(QString::fromLatin1(Texts::kGetIdenFileGuard));
         return false;
@@ -174,12 +173,12 @@ bool runsH1Stage(int model) {
 
 const char* stageName(FirmwareStage stage) {
     switch (stage) {
-    case STAGE_LIFE:
-        return "life";
-    case STAGE_WHOLE:
-        return "whole";
-    case STAGE_SPLIT:
-        return "split";
+        case STAGE_LIFE:
+            return "life";
+        case STAGE_WHOLE:
+            return "whole";
+        case STAGE_SPLIT:
+            return "split";
     }
     return "";
 }

@@ -53,8 +53,8 @@ struct FirmwareFiles {
 // (a row without one leaves `files.lifeFile` as it was) and the identity as supportVer. A pair
 // without a row returns false and changes nothing. A model outside 0..12 shows the guard message
 // and returns false, changing nothing.
-bool GetIdenFile(const FirmwareSettings& settings, const QString& mainPath, int model,
-                 int language, FirmwareFiles& files, QString& stem);
+bool GetIdenFile(const FirmwareSettings& settings, const QString& mainPath, int model, int language,
+                 FirmwareFiles& files, QString& stem);
 
 // The supported-version text label 1137 shows: "Later than Ver. " followed by the pair's entry,
 // or "Later than Ver. " alone when the pair has none or the indices are out of range.
