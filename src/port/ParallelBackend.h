@@ -22,7 +22,6 @@ private:
     bool fail(const QString& what);
     void release();
 
-    QString m_path;
     int m_fd = -1;
     bool m_restoreAbort = false;
 };

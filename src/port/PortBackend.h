@@ -11,7 +11,8 @@ public:
     virtual ~PortBackend() = default;
 
     // Writes all `size` bytes and returns true only when every one has left the program. Fails
-    // when no byte moves for `timeoutMs`; a failed write may have sent part of the bytes.
+    // when no byte moves for `timeoutMs`; a failed write may have sent part of the bytes, and the
+    // port library writes nothing more until the port is opened again.
     virtual bool write(const char* data, qint64 size, int timeoutMs) = 0;
 
     // Finishes the output and releases the device. Returns false when the output could not be

@@ -22,6 +22,5 @@ public:
 private:
     bool fail(const QString& what);
 
-    QString m_path;
     QSerialPort m_port;
 };

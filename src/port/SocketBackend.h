@@ -18,6 +18,5 @@ public:
 private:
     bool fail(const QString& what);
 
-    QString m_peer;
     QTcpSocket m_socket;
 };
