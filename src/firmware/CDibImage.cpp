@@ -43,7 +43,12 @@ bool pixelsAllThere(const QByteArray& bytes) {
     const qint64 height = std::llabs(qint32(dword(bytes, kHeightAt)));
     const qint64 bits = word(bytes, kBitCountAt);
     const qint64 stride = ((std::llabs(width) * bits + 31) / 32) * 4;
-    return qint64(dword(bytes, kPixelOffsetAt)) + stride * height <= bytes.size();
+    const qint64 available = bytes.size() - qint64(dword(bytes, kPixelOffsetAt));
+    if (available < 0) {
+        return false;
+    }
+    // Compared by division: the product of a header's width and height may not fit in 64 bits.
+    return height == 0 || stride <= available / height;
 }
 
 }  // namespace
