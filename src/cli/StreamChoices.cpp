@@ -12,7 +12,7 @@
 #include "setting/Availability.h"
 #include "setting/IntegerText.h"
 #include "setting/OptionCatalogue.h"
-#include "setting/OptionLimits.h"
+#include "setting/OptionPanel.h"
 
 namespace {
 
@@ -132,12 +132,16 @@ bool readValue(PrinterSettings& s, int n, const QString& text, QString& error) {
                     .arg(optionName(n), text);
         return false;
     }
-    UpdateLimits(s, n);
-    if (const std::optional<QString> range = rangeError(s, n, unit, *v)) {
+    // As on the page: the option becomes current in that unit, the number is typed into the value
+    // box and committed.
+    s.m_nCurOption = n;
+    s.m_nUnit = unit;
+    loadOptionValue(s, n);
+    s.m_nEditValue = *v;
+    if (const std::optional<QString> range = commitEditValue(s)) {
         error = optionName(n) + QStringLiteral(": ") + *range;
         return false;
     }
-    applyValueEntry(s, n, unit, *v);
     return true;
 }
 
@@ -150,7 +154,9 @@ bool readChoice(PrinterSettings& s, int n, const QString& text, QString& error) 
                     .arg(choices - 1);
         return false;
     }
-    s.m_nValue[PrinterSettings::opt(n)] = *v;
+    s.m_nCurOption = n;
+    s.m_nChoice = *v;
+    commitChoice(s);
     return true;
 }
 
