@@ -207,7 +207,7 @@ bool readSet(PrinterSettings& s, const QString& assignment, QString& error) {
 
 }  // namespace
 
-std::vector<CliOptionSpec> streamOptionSpecs() {
+std::vector<CliOption> streamOptions() {
     return {{"--model", true}, {"--lang", true},    {"--main-path", true},
             {"--set", true},   {"--control", true}, {"--test-label", false}};
 }
