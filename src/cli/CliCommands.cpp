@@ -2,12 +2,14 @@
 
 CliCommand encodeCommand();
 CliCommand sendCommand();
+CliCommand portsCommand();
 
 // One row per subcommand; each lives in its own file.
 const QList<CliCommand>& cliCommands() {
     static const QList<CliCommand> commands = {
         encodeCommand(),
         sendCommand(),
+        portsCommand(),
     };
     return commands;
 }
