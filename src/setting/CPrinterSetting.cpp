@@ -17,6 +17,7 @@
 #include "app/MainPath.h"
 #include "app/Prompter.h"
 #include "app/UserSettings.h"
+#include "command/CPrinterCommand.h"
 #include "res/Texts.h"
 #include "setting/Availability.h"
 #include "setting/CSelectList.h"
@@ -75,6 +76,13 @@ constexpr char kDateFormat[] = "MM/dd/yyyy";
 constexpr char kTimeFormat[] = "hh:mm:ss AP";
 constexpr std::uint32_t kPickerDateStyle = 0;
 constexpr std::uint32_t kPickerTimeStyle = 9;
+
+// The dates the picker offers. A time-only format pins the picker to the day it holds, so the
+// range is set again whenever the date format comes back.
+void setPickerRange(QDateTimeEdit* picker) {
+    picker->setDateTimeRange(QDateTime(QDate(1970, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+}
 
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -216,7 +224,7 @@ QWidget* CPrinterSetting::buildPanel() {
     m_dtTime = add(IDC_DATETIME, new QDateTimeEdit(timePage), QStringLiteral("datetimePicker"));
     m_dtTime->setDisplayFormat(QString::fromLatin1(kDateFormat));
     m_dtTime->setCalendarPopup(true);
-    m_dtTime->setMinimumDateTime(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+    setPickerRange(m_dtTime);
     m_dateOrTimeGroup = new QButtonGroup(this);
     m_modifyDate =
         add(IDC_MODIFY_DATE, radio(QStringLiteral("Modify Date"), m_dateOrTimeGroup, 0, timePage),
@@ -619,6 +627,7 @@ void CPrinterSetting::OnModifyDate() {
         return;
     }
     m_dtTime->setDisplayFormat(QString::fromLatin1(kDateFormat));
+    setPickerRange(m_dtTime);
     m_dtTime->setCalendarPopup(true);
     m_settings.m_dwPickerStyle = kPickerDateStyle;
 }
@@ -722,6 +731,9 @@ void CPrinterSetting::OnSend() {
         writeButtons();
         return;
     }
+    CPrinterCommand command(m_settings);
+    const int result = command.BuildAndSend();
+    prompter().showMessage(sendResultMessage(result, m_settings.m_nInterface));
 }
 
 void CPrinterSetting::OnReset() {
