@@ -188,11 +188,14 @@ QWidget* CPrinterSetting::buildPanel() {
     // A number in the display unit, with the unit word and the limits beside it.
     auto* valuePage = new QWidget(m_inputs);
     m_valueEdit = add(IDC_VALUE, new ValueBox(valuePage), QStringLiteral("valueEdit"));
-    m_valueEdit->setMaximumWidth(110);
+    m_valueEdit->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     m_unitLabel = add(IDC_UNIT_LABEL, new QLabel(valuePage), QStringLiteral("unitLabel"));
     m_limitsText = add(IDC_LIMITS, new QLabel(valuePage), QStringLiteral("limitsText"));
-    auto* valueRow = new QHBoxLayout(valuePage);
-    valueRow->setContentsMargins(0, 0, 0, 0);
+    auto* valueColumn = new QVBoxLayout(valuePage);
+    valueColumn->setContentsMargins(0, 0, 0, 0);
+    auto* valueRow = new QHBoxLayout;
+    valueColumn->addLayout(valueRow);
+    valueColumn->addStretch(1);
     valueRow->addWidget(m_valueEdit);
     valueRow->addWidget(m_unitLabel);
     valueRow->addSpacing(12);
@@ -250,12 +253,20 @@ QWidget* CPrinterSetting::buildPanel() {
     connect(m_modifyTime, &QRadioButton::clicked, this, &CPrinterSetting::OnModifyTime);
     connect(m_dtTime, &QDateTimeEdit::dateTimeChanged, this, &CPrinterSetting::OnDatetimeChange);
 
+    // Inputs keep their place while hidden, so the panel does not change size from option to
+    // option.
+    for (QWidget* w : m_inputs->findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+
     auto* grid = new QGridLayout(m_panel);
     grid->addWidget(m_description, 0, 0, 1, 2);
     grid->addWidget(m_remark, 1, 0, 1, 2);
+    grid->addWidget(m_btnPreview, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_inputLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(m_inputs, 2, 1);
-    grid->addWidget(m_btnPreview, 0, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_inputs, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     grid->setRowMinimumHeight(0, fontMetrics().lineSpacing() * 2);

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/CSetwrightApp.h"
+#include "app/CSetwrightSheet.h"
 #include "app/Clock.h"
 #include "app/RecordingPrompter.h"
 #include "command/CPrinterCommand.h"
@@ -152,6 +154,7 @@ private slots:
     void selectLists();
     void send_data();
     void send();
+    void screenshot();
 };
 
 void TestPrinterSettingPage::initTestCase() {
@@ -928,6 +931,27 @@ void TestPrinterSettingPage::send() {
         QVERIFY(ports.calls().empty());
         QVERIFY(p.valueEdit()->hasFocus());
     }
+}
+
+// Saves the sheet with option 1 ticked to the file named by SETWRIGHT_SCREENSHOT (for the
+// README, taken under Xvfb by scripts/screenshot.sh).
+void TestPrinterSettingPage::screenshot() {
+    const QString file = qEnvironmentVariable("SETWRIGHT_SCREENSHOT");
+    if (file.isEmpty()) {
+        QSKIP("set SETWRIGHT_SCREENSHOT to a .png file name to take the screenshot");
+    }
+    TestEnvironment env;
+    CSetwrightApp app;
+    app.Start();
+    CSetwrightSheet* sheet = app.sheet();
+    sheet->show();
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    auto* page = static_cast<CPrinterSetting*>(sheet->page(0));
+    clickIndicator(page->findChild<QCheckBox*>(QStringLiteral("optionCheck3")));
+    clickIndicator(page->findChild<QCheckBox*>(QStringLiteral("optionCheck1")));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(sheet->grab().save(file));
 }
 
 QTEST_MAIN(TestPrinterSettingPage)
