@@ -114,6 +114,21 @@ QList<int> parseOptions(const QString& text) {
 
 const QString kEnterInteger = QStringLiteral("Please enter an integer.");
 
+// A prompter whose message box takes the focus away, as a real one does.
+class FocusTakingPrompter final : public Prompter {
+public:
+    explicit FocusTakingPrompter(QWidget* taker) : m_taker(taker) {}
+    void showMessage(const QString& text) override {
+        messages << text;
+        m_taker->setFocus(Qt::TabFocusReason);
+    }
+    bool askYesNo(const QString&) override { return false; }
+    QStringList messages;
+
+private:
+    QWidget* m_taker;
+};
+
 }  // namespace
 
 class TestPrinterSettingPage : public QObject {
@@ -134,6 +149,7 @@ private slots:
     void notAnInteger();
     void windowActivationDoesNotCommit();
     void clickAfterFailedCommitDoesNothing();
+    void enterCommitsWithoutReentry();
     void unitSwitchConvertsNothing();
     void hv7100CuttingLimits();
     void bigGapCaptionsFollowUnit();
@@ -460,6 +476,25 @@ void TestPrinterSettingPage::clickAfterFailedCommitDoesNothing() {
     QCOMPARE(p.s().m_nCurOption, 3);
     QVERIFY(p.s().m_bOption[2]);
     QCOMPARE(p.prompter.messages().size(), 1);
+}
+
+void TestPrinterSettingPage::enterCommitsWithoutReentry() {
+    Page p;
+    QVERIFY(QTest::qWaitForWindowActive(p.page.get()));
+    clickIndicator(p.option(1));
+    p.type(QStringLiteral("40"));
+    QTest::keyClick(p.valueEdit(), Qt::Key_Return);
+    QCOMPARE(p.s().m_nValue[0], 40);
+    QVERIFY(p.valueEdit()->hasFocus());
+
+    // The message box takes the focus from the box while the commit runs: no second commit.
+    FocusTakingPrompter taker(p.button("sendButton"));
+    ScopedPrompter scope(&taker);
+    p.type(QStringLiteral("130"));
+    QTest::keyClick(p.valueEdit(), Qt::Key_Return);
+    QCOMPARE(taker.messages, QStringList{QStringLiteral("The range is 0 ~ 120 (0.1 inch).")});
+    QVERIFY(p.valueEdit()->hasFocus());
+    QCOMPARE(p.s().m_nValue[0], 40);
 }
 
 void TestPrinterSettingPage::unitSwitchConvertsNothing() {
