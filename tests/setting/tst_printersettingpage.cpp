@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -16,6 +17,7 @@
 #include "app/CSetwrightApp.h"
 #include "app/CSetwrightSheet.h"
 #include "app/Clock.h"
+#include "app/MessageBoxPrompter.h"
 #include "app/RecordingPrompter.h"
 #include "command/CPrinterCommand.h"
 #include "port/RecordingPortLibrary.h"
@@ -150,6 +152,7 @@ private slots:
     void windowActivationDoesNotCommit();
     void clickAfterFailedCommitDoesNothing();
     void enterCommitsWithoutReentry();
+    void realMessageBoxGivesTheFocusBack();
     void unitSwitchConvertsNothing();
     void hv7100CuttingLimits();
     void bigGapCaptionsFollowUnit();
@@ -170,6 +173,7 @@ private slots:
     void selectLists();
     void send_data();
     void send();
+    void keyboard();
     void screenshot();
 };
 
@@ -495,6 +499,26 @@ void TestPrinterSettingPage::enterCommitsWithoutReentry() {
     QCOMPARE(taker.messages, QStringList{QStringLiteral("The range is 0 ~ 120 (0.1 inch).")});
     QVERIFY(p.valueEdit()->hasFocus());
     QCOMPARE(p.s().m_nValue[0], 40);
+}
+
+void TestPrinterSettingPage::realMessageBoxGivesTheFocusBack() {
+    Page p;
+    MessageBoxPrompter boxes;
+    ScopedPrompter scope(&boxes);
+    QVERIFY(QTest::qWaitForWindowActive(p.page.get()));
+    clickIndicator(p.option(1));
+    p.type(QStringLiteral("500"));
+    QString shown;
+    whenModal([&shown](QDialog* d) {
+        shown = static_cast<QMessageBox*>(d)->text();
+        d->accept();
+    });
+    clickIndicator(p.option(3));
+    QCOMPARE(shown, QStringLiteral("The range is 0 ~ 120 (0.1 inch)."));
+    QVERIFY(!p.option(3)->isChecked());
+    QCOMPARE(p.s().m_nCurOption, 1);
+    QTRY_VERIFY(p.valueEdit()->hasFocus());
+    QCOMPARE(p.valueEdit()->selectedText(), QStringLiteral("500"));
 }
 
 void TestPrinterSettingPage::unitSwitchConvertsNothing() {
@@ -966,6 +990,39 @@ void TestPrinterSettingPage::send() {
         QVERIFY(ports.calls().empty());
         QVERIFY(p.valueEdit()->hasFocus());
     }
+}
+
+void TestPrinterSettingPage::keyboard() {
+    RecordingPortLibrary ports;
+    ScopedPortLibrary usePorts(&ports);
+    Page p;
+    QVERIFY(QTest::qWaitForWindowActive(p.page.get()));
+    clickIndicator(p.option(1));
+
+    // Tab reaches every kind of control on the page.
+    QSet<QString> reached;
+    for (int i = 0; i < 80; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* name :
+         {"optionCheck1", "optionCheck17", "valueEdit", "testCommandCheck", "sendButton",
+          "printerModelButton", "languageButton", "interfaceButton"}) {
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+    }
+    QVERIFY(reached.contains(QStringLiteral("unitInch10Radio")));
+    QVERIFY(reached.contains(QStringLiteral("controlNormalRadio")));
+
+    // The accelerators: Alt+N goes to the panel's input, Alt+T ticks Test Command, Alt+S sends.
+    QTest::keyClick(p.page.get(), Qt::Key_N, Qt::AltModifier);
+    QVERIFY(p.valueEdit()->hasFocus());
+    QTest::keyClicks(p.valueEdit(), QStringLiteral("5"));
+    QTest::keyClick(p.page.get(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(p.s().m_bTestCommand);
+    QTest::keyClick(p.page.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(p.prompter.messages().size(), 1);
+    QCOMPARE(p.s().m_nValue[0], 5);
+    QVERIFY(!ports.written().isEmpty());
 }
 
 // Saves the sheet with option 1 ticked to the file named by SETWRIGHT_SCREENSHOT (for the
