@@ -52,7 +52,7 @@ std::optional<QString> cliMainPath(const CliArgs& args, QString& error) {
     return path;
 }
 
-void splitArguments(const QStringList& args, std::span<const CliOptionSpec> specs,
+void splitArguments(const QStringList& args, std::span<const CliOptionSpec> known,
                     QStringList& options, QStringList& plain) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -65,8 +65,8 @@ void splitArguments(const QStringList& args, std::span<const CliOptionSpec> spec
             continue;
         }
         options << arg;
-        for (const CliOptionSpec& spec : specs) {
-            if (spec.takesValue && arg == QLatin1String(spec.name) && i + 1 < args.size()) {
+        for (const CliOptionSpec& option : known) {
+            if (option.takesValue && arg == QLatin1String(option.name) && i + 1 < args.size()) {
                 options << args[++i];
                 break;
             }

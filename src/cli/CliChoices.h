@@ -24,8 +24,8 @@ QString cliModelName(int model);
 // missing), else the one the window uses, from the per-user store.
 std::optional<QString> cliMainPath(const CliArgs& args, QString& error);
 
-// Splits `args` into options (for CliArgs::parse with `specs`) and the other arguments, in order.
+// Splits `args` into options (for CliArgs::parse with `known`) and the other arguments, in order.
 // A value that follows an option taking one stays with its option; everything after "--" is a
 // plain argument.
-void splitArguments(const QStringList& args, std::span<const CliOptionSpec> specs,
+void splitArguments(const QStringList& args, std::span<const CliOptionSpec> known,
                     QStringList& options, QStringList& plain);

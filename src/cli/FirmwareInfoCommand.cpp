@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<CliOptionSpec, 3> kSpecs{{
+constexpr std::array<CliOptionSpec, 3> kOptions{{
     {"--model", true},
     {"--lang", true},
     {"--main-path", true},
@@ -46,7 +46,7 @@ int usageError(CliIo& io, const QString& error) {
 int runFirmwareInfo(const QStringList& argList, CliIo& io) {
     CliArgs args;
     QString error;
-    if (!args.parse(argList, kSpecs, error)) {
+    if (!args.parse(argList, kOptions, error)) {
         return usageError(io, error);
     }
     if (args.helpRequested()) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<CliOptionSpec, 1> kSpecs{{
+constexpr std::array<CliOptionSpec, 1> kOptions{{
     {"--device", true},
 }};
 
@@ -35,10 +35,10 @@ int usageError(CliIo& io, const QString& error) {
 int runFirmwareVersion(const QStringList& argList, CliIo& io) {
     QStringList options;
     QStringList files;
-    splitArguments(argList, kSpecs, options, files);
+    splitArguments(argList, kOptions, options, files);
     CliArgs args;
     QString error;
-    if (!args.parse(options, kSpecs, error)) {
+    if (!args.parse(options, kOptions, error)) {
         return usageError(io, error);
     }
     if (args.helpRequested()) {
