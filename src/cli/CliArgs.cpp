@@ -1,7 +1,6 @@
 #include "cli/CliArgs.h"
 
-bool CliArgs::parse(const QStringList& args, std::span<const CliOptionSpec> specs,
-                    QString& error) {
+bool CliArgs::parse(const QStringList& args, std::span<const CliOptionSpec> specs, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {

@@ -1,3 +1,5 @@
+#include <QIODevice>
+
 #include "cli/CliArgs.h"
 #include "cli/CliCommand.h"
 #include "cli/StreamChoices.h"

@@ -49,9 +49,10 @@ bool readModel(const CliArgs& args, const QString& mainPath, const SettingsFileC
     }
     const int model = modelFromText(args.value("--model"));
     if (model < 0) {
-        error = QStringLiteral("--model: no model '%1' (an index 0..12 or one of TD511, TD512, "
-                               "TD513, TD521, TD521ZL, TD531, HV7100, HV7200, HV7200ZL, HV7300, "
-                               "WB8600, KR440, KR660)")
+        error = QStringLiteral(
+                    "--model: no model '%1' (an index 0..12 or one of TD511, TD512, "
+                    "TD513, TD521, TD521ZL, TD531, HV7100, HV7200, HV7200ZL, HV7300, "
+                    "WB8600, KR440, KR660)")
                     .arg(args.value("--model"));
         return false;
     }
@@ -119,8 +120,9 @@ bool readValue(PrinterSettings& s, int n, const QString& text, QString& error) {
                                                       : UNIT_INCH10;
     const std::optional<int> v = parseInteger(m.captured(1));
     if (!v) {
-        error = QStringLiteral("option %1: '%2' is not an integer with an optional unit (in10, mm "
-                               "or dot)")
+        error = QStringLiteral(
+                    "option %1: '%2' is not an integer with an optional unit (in10, mm "
+                    "or dot)")
                     .arg(n)
                     .arg(text);
         return false;
@@ -159,8 +161,9 @@ bool readTime(PrinterSettings& s, const QString& text, QString& error) {
                                     m.captured(5).toInt(), m.captured(6).toInt(), 0});
     }
     if (!seconds) {
-        error = QStringLiteral("option 17: '%1' is not a local date and time "
-                               "YYYY-MM-DDTHH:MM:SS")
+        error = QStringLiteral(
+                    "option 17: '%1' is not a local date and time "
+                    "YYYY-MM-DDTHH:MM:SS")
                     .arg(text);
         return false;
     }
@@ -206,8 +209,8 @@ bool readSet(PrinterSettings& s, const QString& assignment, QString& error) {
 }  // namespace
 
 std::vector<CliOptionSpec> streamOptionSpecs() {
-    return {{"--model", true},   {"--lang", true},    {"--main-path", true},
-            {"--set", true},     {"--control", true}, {"--test-label", false}};
+    return {{"--model", true}, {"--lang", true},    {"--main-path", true},
+            {"--set", true},   {"--control", true}, {"--test-label", false}};
 }
 
 QString streamOptionsHelp() {
@@ -224,7 +227,8 @@ QString streamOptionsHelp() {
         "                       17 (time): local date and time YYYY-MM-DDTHH:MM:SS\n"
         "  --control SET      CMDA control codes: normal (default), alt1, alt2\n"
         "  --test-label       append the language's test label\n"
-        "  --main-path DIR    installation folder holding Setwright.ini (default: the stored one)\n");
+        "  --main-path DIR    installation folder holding Setwright.ini (default: the stored "
+        "one)\n");
 }
 
 bool readStreamChoices(const CliArgs& args, PrinterSettings& s, QString& error) {

@@ -19,18 +19,14 @@ bool FileBackend::write(const char* data, qint64 size, int) {
     // Flushing here makes a full disk show as a failed write rather than a failed close.
     if (m_file.write(data, size) != size || !m_file.flush()) {
         m_error = QStringLiteral("cannot write it: %1").arg(m_file.errorString());
-        m_file.cancelWriting();
-        m_abandoned = true;
         return false;
     }
     return true;
 }
 
-bool FileBackend::close(int) {
-    if (!m_file.isOpen()) {
-        return true;
-    }
-    if (m_abandoned) {
+bool FileBackend::close(int, bool complete) {
+    if (!complete) {
+        m_file.cancelWriting();
         m_file.commit();  // discards the temporary file; the failure was reported by the write
         return true;
     }

@@ -139,7 +139,7 @@ QString ParallelBackend::printerStatus() const {
     return QStringLiteral("ready");
 }
 
-bool ParallelBackend::close(int) {
+bool ParallelBackend::close(int, bool) {
     release();
     return true;
 }

@@ -81,7 +81,7 @@ bool SerialBackend::write(const char* data, qint64 size, int timeoutMs) {
     return true;
 }
 
-bool SerialBackend::close(int) {
+bool SerialBackend::close(int, bool) {
     if (m_port.isOpen()) {
         m_port.close();
     }

@@ -111,7 +111,7 @@ bool SocketBackend::write(const char* data, qint64 size, int timeoutMs) {
     return true;
 }
 
-bool SocketBackend::close(int timeoutMs) {
+bool SocketBackend::close(int timeoutMs, bool) {
     if (m_socket.state() == QAbstractSocket::UnconnectedState) {
         return true;
     }
