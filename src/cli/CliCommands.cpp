@@ -3,6 +3,8 @@
 CliCommand encodeCommand();
 CliCommand sendCommand();
 CliCommand portsCommand();
+CliCommand firmwareInfoCommand();
+CliCommand firmwareVersionCommand();
 
 // One row per subcommand; each lives in its own file.
 const QList<CliCommand>& cliCommands() {
@@ -10,6 +12,8 @@ const QList<CliCommand>& cliCommands() {
         encodeCommand(),
         sendCommand(),
         portsCommand(),
+        firmwareInfoCommand(),
+        firmwareVersionCommand(),
     };
     return commands;
 }
