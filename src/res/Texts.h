@@ -25,7 +25,25 @@ inline constexpr char kSelchangeGuard[] = "OnSelchangeListPrinter() not Support 
 // Firmware identification
 
 // Firmware page
+inline constexpr char kBrowseHint[] = "Press Browse to search for the Firmware File\r\n";
+inline constexpr char kDependLanguageGuard[] = "DependLanguage() not Support This Model!!";
+inline constexpr char kUpdateWarning[] =
+    "Do not turn off the Machine and do not run other program during upgrading in process";
+inline constexpr char kUpdateComplete[] = "F/W Updated Complete!!!\nRestart and Reset the Model!!!";
+inline constexpr char kUpdateFailed[] = "F/W Updated False!!!";
 
 // Firmware download
+inline constexpr char kDownloadCaption[] = "Download Firmware";
+inline constexpr char kH9Missing[] = "H9 does not exist";
+inline constexpr char kLoaderMissing[] = ".ABS File does not exist";
+inline constexpr char kH1Missing[] = "H1 does not exist";
+inline constexpr char kUpdateCmdMissing[] = "UPDATE.CMD does not exist";
+inline constexpr char kLifeFileMissing[] = "Life File does not exist";
+inline constexpr char kKduLoaderMissing[] = "Loader.ABS does not exist";
+inline constexpr char kKduFirmwareMissing[] = "Firmwar File does not exist";
+inline constexpr char kFirmwareUnreadable[] = "The firmware file cannot be read:\n%1";
+inline constexpr char kSplitImageTooShort[] =
+    "The firmware file is too short for this model:\n%1\nIt holds %2 bytes; this model takes two "
+    "blocks of 262144 bytes (524288 bytes). Nothing was sent.";
 
 }  // namespace Texts
