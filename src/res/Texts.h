@@ -23,6 +23,13 @@ inline constexpr char kSelchangeGuard[] = "OnSelchangeListPrinter() not Support 
 // Send
 
 // Firmware identification
+inline constexpr char kGetIdenFileGuard[] = "GetIdenFile() not Support This Model!!";
+inline constexpr char kShowPrnMessageGuard[] = "ShowPrnMessage() not Support This Model!!";
+inline constexpr char kSupportedVersionPrefix[] = "Later than Ver. ";
+inline constexpr char kFirmwareVersionLabel[] = "Firmware Version : ";
+inline constexpr char kNoVersionMarker[] =
+    "Not matches this Model!!\r\nAre YOU SURE YOU WANT TO UPDATE?\r\n";
+inline constexpr char kFirmwareFileUnreadable[] = "The firmware file could not be read:";
 
 // Firmware page
 inline constexpr char kBrowseHint[] = "Press Browse to search for the Firmware File\r\n";
@@ -45,5 +52,9 @@ inline constexpr char kFirmwareUnreadable[] = "The firmware file cannot be read:
 inline constexpr char kSplitImageTooShort[] =
     "The firmware file is too short for this model:\n%1\nIt holds %2 bytes; this model takes two "
     "blocks of 262144 bytes (524288 bytes). Nothing was sent.";
+
+// Progress dialog
+inline constexpr char kProgressStart[] = "0 %";
+inline constexpr char kProgressEnd[] = "100 %";
 
 }  // namespace Texts
