@@ -38,6 +38,24 @@ inline constexpr char kUpdateWarning[] =
     "Do not turn off the Machine and do not run other program during upgrading in process";
 inline constexpr char kUpdateComplete[] = "F/W Updated Complete!!!\nRestart and Reset the Model!!!";
 inline constexpr char kUpdateFailed[] = "F/W Updated False!!!";
+inline constexpr char kPrinterModelLabel[] = "Printer Model";
+inline constexpr char kLanguageGroup[] = "Language";
+inline constexpr char kCommunicationPortLabel[] = "Communication Port";
+inline constexpr char kPrinterRadio[] = "Printer";
+inline constexpr char kKeyboardRadio[] = "Talon Pad";
+inline constexpr char kKeyboardDefaultName[] = "TalonPad";
+inline constexpr char kFirmwareSupportLabel[] = "Firmware Support :";
+inline constexpr char kSupportVerInitial[] = "Support Ver.";
+inline constexpr char kFileLabel[] = "File";
+inline constexpr char kFirmwareFileInitial[] = "Firmware File";
+inline constexpr char kBrowseButton[] = "Browse";
+inline constexpr char kMessageLabel[] = "Message";
+inline constexpr char kUpdateButton[] = "Update";
+inline constexpr char kAboutButton[] = "About";
+inline constexpr char kPrinterMessageModel[] = "Model : ";
+inline constexpr char kPrinterMessagePort[] = "\r\nPort : ";
+inline constexpr char kKduFirmwareName[] = "KDU.bin";
+inline constexpr char kKduFirmwareStem[] = "KDU";
 
 // Firmware download
 inline constexpr char kDownloadCaption[] = "Download Firmware";
