@@ -14,6 +14,7 @@
 #include "firmware/CDownLoad.h"
 #include "firmware/CFirmUpdate.h"
 #include "firmware/CMessageButton.h"
+#include "firmware/CProgressDlg.h"
 #include "firmware/DownloadEventLog.h"
 #include "model/PrinterModel.h"
 #include "res/Texts.h"
@@ -346,12 +347,16 @@ private slots:
     void fullUpdate_data() {
         QTest::addColumn<bool>("kdu");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("TD-531 CMDB on LPT1") << false << "printer-whole-lpt1.events";
-        QTest::newRow("keyboard unit on COM2") << true << "kdu-com2.events";
+        QTest::addColumn<QString>("port");
+        QTest::newRow("TD-531 CMDB on LPT1") << false << "printer-whole-lpt1.events"
+                                             << "LPT1";
+        QTest::newRow("keyboard unit on COM2") << true << "kdu-com2.events"
+                                               << "COM2";
     }
     void fullUpdate() {
         QFETCH(bool, kdu);
         QFETCH(QString, golden);
+        QFETCH(QString, port);
         writeSettings();
         auto page = makePage();
         if (kdu) {
@@ -368,11 +373,14 @@ private slots:
         const ScopedPrompter prompts(&log);
         page->setDownloadWaiter(&log);
         bool modalProgress = false;
+        QString progressText;
         int secondUpdates = 0;
         log.setWaitHook([&](int n) {
             if (n == 1) {
                 QWidget* modal = QApplication::activeModalWidget();
-                modalProgress = modal && modal->objectName() == QLatin1String("progressDialog");
+                auto* progress = qobject_cast<CProgressDlg*>(modal);
+                modalProgress = progress != nullptr;
+                progressText = progress ? progress->text() : QString();
                 const qsizetype before = log.events().size();
                 page->OnUpdate();  // a second download cannot start
                 secondUpdates += int(log.events().size() - before);
@@ -392,6 +400,7 @@ private slots:
         expected << QStringLiteral("message ") + DownloadEventLog::escaped(kCompleted);
         QCOMPARE(log.events(), expected);
         QVERIFY(modalProgress);
+        QCOMPARE(progressText, port);
         QCOMPARE(secondUpdates, 0);
         QVERIFY(!page->isDownloading());
         QVERIFY(updateEnabled(*page));
