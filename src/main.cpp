@@ -6,6 +6,7 @@
 #include "app/CSetwrightApp.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/UserSettings.h"
+#include "port/DevicePortLibrary.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
 
     MessageBoxPrompter prompter;
     setPrompter(&prompter);
+    DevicePortLibrary ports;
+    setPortLibrary(&ports);
 
     CSetwrightApp setwright;
     return setwright.InitInstance();

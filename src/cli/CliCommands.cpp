@@ -1,10 +1,14 @@
 #include "cli/CliCommand.h"
 
+CliCommand encodeCommand();
+CliCommand sendCommand();
 CliCommand firmwareUpdateCommand();
 
 // One row per subcommand; each lives in its own file.
 const QList<CliCommand>& cliCommands() {
     static const QList<CliCommand> commands = {
+        encodeCommand(),
+        sendCommand(),
         firmwareUpdateCommand(),
     };
     return commands;

@@ -5,11 +5,14 @@
 
 #include "app/UserSettings.h"
 #include "cli/CliMain.h"
+#include "port/DevicePortLibrary.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(UserSettings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(UserSettings::kApplication));
     QCoreApplication app(argc, argv);
+    DevicePortLibrary ports;
+    setPortLibrary(&ports);
 
     QFile out;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Port numbers of the port library.
 enum PortNumber : int {
     PORTNO_FILE = 0,
@@ -26,8 +28,12 @@ public:
     // Writes `count` bytes. Returns non-zero when every byte was written, 0 on failure.
     virtual int PortWrite_Entry(int reserved, int count, const unsigned char* bytes, int mode) = 0;
 
-    // Closes the open port, if any.
+    // Closes the open port, if any. Returns non-zero when the output could not be finished.
     virtual int PortClose_Entry() = 0;
+
+    // Why the last open, write or close failed, in words for the operator (the return codes say
+    // only that it failed). Empty when nothing failed.
+    virtual QString lastError() const { return {}; }
 };
 
 // The port library in use. The program installs the real one at start-up; tests and dry runs

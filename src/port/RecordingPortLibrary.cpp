@@ -19,7 +19,12 @@ int RecordingPortLibrary::PortOpen_Entry(int port, int reserved, int baudCode, i
         {Kind::Open,
          {port, reserved, baudCode, dataBits, parity, stopBits, flag7, flag8, flag9, lastFlag},
          {}});
-    return m_failOpens.contains(++m_opens) ? 1 : 0;
+    m_lastError.clear();
+    if (m_failOpens.contains(++m_opens)) {
+        m_lastError = QStringLiteral("open %1 failed as the test asked").arg(m_opens);
+        return 1;
+    }
+    return 0;
 }
 
 int RecordingPortLibrary::PortTimeSet_Entry(int t1, int t2, int t3, int t4, int t5) {
@@ -32,7 +37,11 @@ int RecordingPortLibrary::PortWrite_Entry(int reserved, int count, const unsigne
     const QByteArray data =
         count > 0 ? QByteArray(reinterpret_cast<const char*>(bytes), count) : QByteArray();
     m_calls.push_back({Kind::Write, {reserved, count, mode}, data});
-    return m_failWrites.contains(++m_writes) ? 0 : 1;
+    if (m_failWrites.contains(++m_writes)) {
+        m_lastError = QStringLiteral("write %1 failed as the test asked").arg(m_writes);
+        return 0;
+    }
+    return 1;
 }
 
 int RecordingPortLibrary::PortClose_Entry() {
@@ -62,4 +71,5 @@ void RecordingPortLibrary::clear() {
     m_failWrites.clear();
     m_opens = 0;
     m_writes = 0;
+    m_lastError.clear();
 }

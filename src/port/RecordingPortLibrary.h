@@ -28,6 +28,8 @@ public:
     int PortTimeSet_Entry(int t1, int t2, int t3, int t4, int t5) override;
     int PortWrite_Entry(int reserved, int count, const unsigned char* bytes, int mode) override;
     int PortClose_Entry() override;
+    // Names the failure that was asked for, like the real library names a real one.
+    QString lastError() const override { return m_lastError; }
 
     // Makes the n-th open (1-based, counted over the library's life) fail.
     void failOpen(int n) { m_failOpens.append(n); }
@@ -46,4 +48,5 @@ private:
     QList<int> m_failWrites;
     int m_opens = 0;
     int m_writes = 0;
+    QString m_lastError;
 };
