@@ -17,6 +17,15 @@ void MessageBoxPrompter::showMessage(const QString& text) {
     box.exec();
 }
 
+void MessageBoxPrompter::showMessageBox(const QString& text, const QString& caption,
+                                        MessageIcon icon) {
+    const QMessageBox::Icon shown = icon == MessageIcon::Warning ? QMessageBox::Warning
+                                    : icon == MessageIcon::Error ? QMessageBox::Critical
+                                                                 : QMessageBox::NoIcon;
+    QMessageBox box(shown, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 bool MessageBoxPrompter::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());

@@ -6,5 +6,6 @@
 class MessageBoxPrompter final : public Prompter {
 public:
     void showMessage(const QString& text) override;
+    void showMessageBox(const QString& text, const QString& caption, MessageIcon icon) override;
     bool askYesNo(const QString& text) override;
 };

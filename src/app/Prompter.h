@@ -4,12 +4,23 @@
 
 // Every message box and Yes/No question the operator sees goes through one Prompter. The window
 // installs one that shows real boxes; tests and the command-line companion install their own.
+// The icon a message box carries.
+enum class MessageIcon { None, Warning, Error };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
 
     // A message with a single OK button; returns when the operator has read it.
     virtual void showMessage(const QString& text) = 0;
+
+    // A message with its own caption and icon. Prompters that show no boxes treat it as a plain
+    // message.
+    virtual void showMessageBox(const QString& text, const QString& caption, MessageIcon icon) {
+        Q_UNUSED(caption);
+        Q_UNUSED(icon);
+        showMessage(text);
+    }
 
     // A question with Yes and No; true only for Yes.
     virtual bool askYesNo(const QString& text) = 0;

@@ -5,6 +5,7 @@ CliCommand sendCommand();
 CliCommand portsCommand();
 CliCommand firmwareInfoCommand();
 CliCommand firmwareVersionCommand();
+CliCommand firmwareUpdateCommand();
 
 // One row per subcommand; each lives in its own file.
 const QList<CliCommand>& cliCommands() {
@@ -14,6 +15,7 @@ const QList<CliCommand>& cliCommands() {
         portsCommand(),
         firmwareInfoCommand(),
         firmwareVersionCommand(),
+        firmwareUpdateCommand(),
     };
     return commands;
 }
