@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QtTest>
+#include <functional>
 
 #include "app/CSetwrightApp.h"
 #include "app/CSetwrightSheet.h"
@@ -133,10 +134,18 @@ QString writeFileOf(const QString& folder, const QString& name, qsizetype size) 
     return f.fileName();
 }
 
-// The milliseconds a download waits: the sum of its "wait" events.
-int waitedMs(const QStringList& events) {
+// Runs `download` on a recorder that opens nothing and waits for nothing; the milliseconds it
+// would have waited, or -1 when it failed.
+int waitedMs(const std::function<bool(DownloadServices&)>& download) {
+    DownloadEventLog log;
+    const ScopedPortLibrary ports(&log);
+    const ScopedPrompter messages(&log);
+    DownloadServices services{log, log.progressFactory()};
+    if (!download(services)) {
+        return -1;
+    }
     int ms = 0;
-    for (const QString& event : events) {
+    for (const QString& event : log.events()) {
         if (event.startsWith(QLatin1String("wait "))) {
             ms += event.mid(5).toInt();
         }
@@ -466,14 +475,12 @@ void TestHelp::printerWaitingTimes() {
     }
     job.firmFile = writeFileOf(media.path(), QStringLiteral("fw.bin"), 2 * kSplitBlockSize);
 
-    DownloadEventLog log;
-    const ScopedPortLibrary ports(&log);
-    const ScopedPrompter messages(&log);
-    DownloadServices services{log, log.progressFactory()};
-    QVERIFY(DownloadPrinterFirmware(job, services));
+    const int ms =
+        waitedMs([&job](DownloadServices& s) { return DownloadPrinterFirmware(job, s); });
+    QVERIFY(ms > 0);
 
     // The manual's waiting time for this model and language is what the download waits.
-    const QString waited = minutesText(waitedMs(log.events()));
+    const QString waited = minutesText(ms);
     int rows = 0;
     for (const QStringList& r :
          tableRows(QStringLiteral("firmware.html"), QStringLiteral("firmware-versions"))) {
@@ -491,12 +498,9 @@ void TestHelp::keyboardUnitWaitingTime() {
     KduDownload job;
     job.loaderFile = writeFileOf(media.path(), QStringLiteral("Loader.abs"), 16);
     job.firmFile = writeFileOf(media.path(), QStringLiteral("KDU.bin"), 16);
-    DownloadEventLog log;
-    const ScopedPortLibrary ports(&log);
-    const ScopedPrompter messages(&log);
-    DownloadServices services{log, log.progressFactory()};
-    QVERIFY(DownloadKduFirmware(job, services));
-    const QString seconds = QString::number(waitedMs(log.events()) / 1000.0, 'f', 1);
+    const int ms = waitedMs([&job](DownloadServices& s) { return DownloadKduFirmware(job, s); });
+    QVERIFY(ms > 0);
+    const QString seconds = QString::number(ms / 1000.0, 'f', 1);
     QVERIFY2(
         readResource(kHelpDir + QStringLiteral("firmware.html"))
             .contains(QStringLiteral("Waiting time, writes not counted: %1 seconds.").arg(seconds)),
