@@ -29,7 +29,7 @@ constexpr char kUsage[] =
     "loader, the life file and the stages) or into the keyboard display unit (serial port COM1 or\n"
     "COM2), with the same sequence and waits as Update on the firmware page. The files that come\n"
     "with the firmware (H9, H1, UPDATE.CMD, life files, loaders) are taken from FILE's folder.\n"
-    "A printer download waits two to two and a half minutes besides its writes, a keyboard unit\n"
+    "A printer download waits 1 min 55 s to 2 min 28 s besides its writes, a keyboard unit\n"
     "about 48 seconds.\n\n"
     "  --device D      printer or kdu\n"
     "  --model M       printer model: TD511 ... KR660, or its index 0..12\n"
