@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and nothing when all are there.
+# Usage: scripts/install-deps.sh [--fuzz]   (--fuzz adds the compiler the fuzz targets need)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build ccache clang-format
           qt6-base-dev qt6-serialport-dev qt6-svg-dev libxkbcommon-dev
           xvfb xauth)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

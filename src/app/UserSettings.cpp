@@ -18,4 +18,12 @@ void useFileForTests(const QString& iniPath) {
     g_testFile = iniPath;
 }
 
+ScopedFile::ScopedFile(const QString& iniPath) : m_previous(g_testFile) {
+    g_testFile = iniPath;
+}
+
+ScopedFile::~ScopedFile() {
+    g_testFile = m_previous;
+}
+
 }  // namespace UserSettings

@@ -19,4 +19,17 @@ std::unique_ptr<QSettings> open();
 // store.
 void useFileForTests(const QString& iniPath);
 
+// Reads and writes `iniPath` instead of the store in use for the lifetime of this object, then
+// goes back to that store. The command-line companion keeps one run's overrides in such a file.
+class ScopedFile {
+public:
+    explicit ScopedFile(const QString& iniPath);
+    ~ScopedFile();
+    ScopedFile(const ScopedFile&) = delete;
+    ScopedFile& operator=(const ScopedFile&) = delete;
+
+private:
+    QString m_previous;
+};
+
 }  // namespace UserSettings

@@ -1,5 +1,7 @@
 #include "cli/CliMain.h"
 
+#include "cli/CliPrompter.h"
+
 namespace {
 
 void printOverview(QTextStream& s) {
@@ -17,6 +19,9 @@ void printOverview(QTextStream& s) {
 }  // namespace
 
 int runCli(const QStringList& args, CliIo& io) {
+    // Whatever the core would show in a message box goes to stderr.
+    CliPrompter messages(io.err);
+    ScopedPrompter scope(&messages);
     if (args.isEmpty()) {
         printOverview(io.err);
         return CLI_BAD_USAGE;

@@ -79,6 +79,8 @@ int CPrinterCommand::WriteToPort() {
     const int written = ports.PortWrite_Entry(
         0, int(m_buffer.size()), reinterpret_cast<const unsigned char*>(m_buffer.constData()),
         route.writeMode);
-    ports.PortClose_Entry();
-    return written != 0 ? SEND_OK : SEND_WRITE_FAILED;
+    // A port that cannot finish its output at the close (a file that cannot take its place, a
+    // line that does not drain) has not delivered the stream either.
+    const int closed = ports.PortClose_Entry();
+    return written != 0 && closed == 0 ? SEND_OK : SEND_WRITE_FAILED;
 }

@@ -123,7 +123,7 @@ int DevicePortLibrary::PortClose_Entry() {
     if (!m_backend) {
         return 0;
     }
-    const bool finished = m_backend->close(m_timeouts.writeMs);
+    const bool finished = m_backend->close(m_timeouts.writeMs, !m_writeFailed);
     if (!finished) {
         fail(QStringLiteral("%1: %2").arg(m_portName, m_backend->errorString()));
     }

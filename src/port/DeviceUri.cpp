@@ -299,5 +299,18 @@ QString fileDeviceUri(const QString& absolutePath) {
     QString escaped = absolutePath;
     escaped.replace(u'%', QLatin1String("%25"));
     escaped.replace(u'?', QLatin1String("%3F"));
-    return QStringLiteral("file:") + escaped;
+    // The parser ignores white space around the text, so white space at the path's end is escaped.
+    qsizetype keep = escaped.size();
+    while (keep > 0 && escaped.at(keep - 1).isSpace()) {
+        --keep;
+    }
+    QString tail;
+    for (const char byte : escaped.mid(keep).toUtf8()) {
+        tail += QStringLiteral("%%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    escaped = escaped.left(keep) + tail;
+    // A path that itself begins with "//" would read as a host name after "file:".
+    return (escaped.startsWith(QLatin1String("//")) ? QStringLiteral("file://")
+                                                    : QStringLiteral("file:")) +
+           escaped;
 }

@@ -9,40 +9,29 @@ bool FileBackend::open(const QString& path, bool createFolder) {
     }
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(path, m_file.errorString());
+        m_error = QStringLiteral("cannot write it: %1").arg(m_file.errorString());
         return false;
     }
     return true;
 }
 
 bool FileBackend::write(const char* data, qint64 size, int) {
-    if (m_abandoned) {
-        m_error = QStringLiteral("%1: the file was abandoned after an earlier failure")
-                      .arg(m_file.fileName());
-        return false;
-    }
     // Flushing here makes a full disk show as a failed write rather than a failed close.
     if (m_file.write(data, size) != size || !m_file.flush()) {
-        m_error =
-            QStringLiteral("cannot write %1: %2").arg(m_file.fileName(), m_file.errorString());
-        m_file.cancelWriting();
-        m_abandoned = true;
+        m_error = QStringLiteral("cannot write it: %1").arg(m_file.errorString());
         return false;
     }
     return true;
 }
 
-bool FileBackend::close(int) {
-    if (!m_file.isOpen()) {
-        return true;
-    }
-    if (m_abandoned) {
+bool FileBackend::close(int, bool complete) {
+    if (!complete) {
+        m_file.cancelWriting();
         m_file.commit();  // discards the temporary file; the failure was reported by the write
         return true;
     }
     if (!m_file.commit()) {
-        m_error = QStringLiteral("cannot put %1 in place: %2")
-                      .arg(m_file.fileName(), m_file.errorString());
+        m_error = QStringLiteral("cannot put the file in place: %1").arg(m_file.errorString());
         return false;
     }
     return true;

@@ -12,9 +12,8 @@ public:
     // Opens `path` for replacing; `createFolder` makes a missing folder first.
     bool open(const QString& path, bool createFolder);
     bool write(const char* data, qint64 size, int timeoutMs) override;
-    bool close(int timeoutMs) override;
+    bool close(int timeoutMs, bool complete) override;
 
 private:
     QSaveFile m_file;
-    bool m_abandoned = false;
 };

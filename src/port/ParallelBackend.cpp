@@ -26,12 +26,11 @@ ParallelBackend::~ParallelBackend() {
 }
 
 bool ParallelBackend::open(const QString& devicePath) {
-    m_path = devicePath;
     m_fd =
         ::open(devicePath.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fd < 0) {
         const int error = errno;
-        m_error = QStringLiteral("cannot open %1: %2").arg(devicePath, systemError(error));
+        m_error = QStringLiteral("cannot open it: %1").arg(systemError(error));
         if (error == EBUSY) {
             m_error += QStringLiteral(" (another program is using the printer)");
         }
@@ -40,8 +39,7 @@ bool ParallelBackend::open(const QString& devicePath) {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0 || !S_ISCHR(info.st_mode)) {
         release();
-        m_error =
-            QStringLiteral("%1 is not a printer device; write files through file:").arg(devicePath);
+        m_error = QStringLiteral("not a printer device; write files through file:");
         return false;
     }
     // Without abort-on-error the parallel driver retries for ever when the printer is out of
@@ -56,9 +54,6 @@ bool ParallelBackend::open(const QString& devicePath) {
 }
 
 bool ParallelBackend::write(const char* data, qint64 size, int timeoutMs) {
-    if (m_fd < 0) {
-        return fail(QStringLiteral("the device was closed after an earlier failure"));
-    }
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     while (size > 0) {
@@ -144,13 +139,13 @@ QString ParallelBackend::printerStatus() const {
     return QStringLiteral("ready");
 }
 
-bool ParallelBackend::close(int) {
+bool ParallelBackend::close(int, bool) {
     release();
     return true;
 }
 
 bool ParallelBackend::fail(const QString& what) {
-    m_error = QStringLiteral("%1: %2").arg(m_path, what);
+    m_error = what;
     return false;
 }
 

@@ -14,7 +14,7 @@ public:
 
     bool open(const QString& devicePath);
     bool write(const char* data, qint64 size, int timeoutMs) override;
-    bool close(int timeoutMs) override;
+    bool close(int timeoutMs, bool complete) override;
 
 private:
     bool waitUntilWritable(int timeoutMs);
@@ -22,7 +22,6 @@ private:
     bool fail(const QString& what);
     void release();
 
-    QString m_path;
     int m_fd = -1;
     bool m_restoreAbort = false;
 };

@@ -44,7 +44,6 @@ SerialBackend::~SerialBackend() {
 }
 
 bool SerialBackend::open(const QString& devicePath, const SerialLineSettings& line) {
-    m_path = devicePath;
     m_port.setPortName(devicePath);
     m_port.setBaudRate(line.baudRate);
     m_port.setDataBits(QSerialPort::DataBits(line.dataBits));
@@ -52,17 +51,14 @@ bool SerialBackend::open(const QString& devicePath, const SerialLineSettings& li
     m_port.setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
     m_port.setFlowControl(toQt(line.flow));
     if (!m_port.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("cannot open %1 at %2: %3")
-                      .arg(devicePath, line.toString(), m_port.errorString());
+        m_error =
+            QStringLiteral("cannot open it at %1: %2").arg(line.toString(), m_port.errorString());
         return false;
     }
     return true;
 }
 
 bool SerialBackend::write(const char* data, qint64 size, int timeoutMs) {
-    if (!m_port.isOpen()) {
-        return fail(QStringLiteral("the port was closed after an earlier failure"));
-    }
     if (m_port.write(data, size) != size) {
         return fail(m_port.errorString());
     }
@@ -85,7 +81,7 @@ bool SerialBackend::write(const char* data, qint64 size, int timeoutMs) {
     return true;
 }
 
-bool SerialBackend::close(int) {
+bool SerialBackend::close(int, bool) {
     if (m_port.isOpen()) {
         m_port.close();
     }
@@ -107,11 +103,12 @@ SerialLineSettings SerialBackend::lineSettings() const {
 }
 
 bool SerialBackend::fail(const QString& what) {
-    m_error = QStringLiteral("%1: %2").arg(m_path, what);
+    m_error = what;
     if (!m_port.isOpen()) {
         return false;
     }
     if (m_port.error() == QSerialPort::ResourceError) {
+        m_error = QStringLiteral("the device hung up or went away (%1)").arg(what);
         // The device went away (an adapter unplugged, the other end hung up). Left open, the port
         // would raise errors without end.
         m_port.close();

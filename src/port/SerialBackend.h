@@ -13,7 +13,7 @@ public:
 
     bool open(const QString& devicePath, const SerialLineSettings& line);
     bool write(const char* data, qint64 size, int timeoutMs) override;
-    bool close(int timeoutMs) override;
+    bool close(int timeoutMs, bool complete) override;
 
     // The line settings as the serial port holds them after the open: what the device was asked
     // for, even where a device (a pseudo-terminal) ignores part of it.
@@ -22,6 +22,5 @@ public:
 private:
     bool fail(const QString& what);
 
-    QString m_path;
     QSerialPort m_port;
 };

@@ -71,8 +71,6 @@ SocketBackend::~SocketBackend() {
 }
 
 bool SocketBackend::open(const QString& host, quint16 port, int timeoutMs) {
-    m_peer = host.contains(u':') ? QStringLiteral("[%1]:%2").arg(host).arg(port)
-                                 : QStringLiteral("%1:%2").arg(host).arg(port);
     const QDeadlineTimer deadline(timeoutMs);
     QString error;
     const QList<QHostAddress> addresses = resolve(host, deadline, &error);
@@ -89,14 +87,11 @@ bool SocketBackend::open(const QString& host, quint16 port, int timeoutMs) {
             break;
         }
     }
-    m_error = QStringLiteral("cannot connect to %1: %2").arg(m_peer, error);
+    m_error = QStringLiteral("cannot connect: %1").arg(error);
     return false;
 }
 
 bool SocketBackend::write(const char* data, qint64 size, int timeoutMs) {
-    if (m_socket.state() != QAbstractSocket::ConnectedState) {
-        return fail(QStringLiteral("the connection was closed after an earlier failure"));
-    }
     if (m_socket.write(data, size) != size) {
         return fail(m_socket.errorString());
     }
@@ -116,7 +111,7 @@ bool SocketBackend::write(const char* data, qint64 size, int timeoutMs) {
     return true;
 }
 
-bool SocketBackend::close(int timeoutMs) {
+bool SocketBackend::close(int timeoutMs, bool) {
     if (m_socket.state() == QAbstractSocket::UnconnectedState) {
         return true;
     }
@@ -129,7 +124,7 @@ bool SocketBackend::close(int timeoutMs) {
 }
 
 bool SocketBackend::fail(const QString& what) {
-    m_error = QStringLiteral("%1: %2").arg(m_peer, what);
+    m_error = what;
     // Whatever was not sent is dropped: a partial stream must not follow later.
     m_socket.abort();
     return false;

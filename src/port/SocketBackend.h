@@ -13,11 +13,10 @@ public:
     // Looks the host up and connects, all within `timeoutMs`.
     bool open(const QString& host, quint16 port, int timeoutMs);
     bool write(const char* data, qint64 size, int timeoutMs) override;
-    bool close(int timeoutMs) override;
+    bool close(int timeoutMs, bool complete) override;
 
 private:
     bool fail(const QString& what);
 
-    QString m_peer;
     QTcpSocket m_socket;
 };

@@ -23,9 +23,20 @@ inline constexpr char kSelchangeGuard[] = "OnSelchangeListPrinter() not Support 
 // Send
 
 // Firmware identification
+inline constexpr char kGetIdenFileGuard[] = "GetIdenFile() not Support This Model!!";
+inline constexpr char kShowPrnMessageGuard[] = "ShowPrnMessage() not Support This Model!!";
+inline constexpr char kSupportedVersionPrefix[] = "Later than Ver. ";
+inline constexpr char kFirmwareVersionLabel[] = "Firmware Version : ";
+inline constexpr char kNoVersionMarker[] =
+    "Not matches this Model!!\r\nAre YOU SURE YOU WANT TO UPDATE?\r\n";
+inline constexpr char kFirmwareFileUnreadable[] = "The firmware file could not be read:";
 
 // Firmware page
 
 // Firmware download
+
+// Progress dialog
+inline constexpr char kProgressStart[] = "0 %";
+inline constexpr char kProgressEnd[] = "100 %";
 
 }  // namespace Texts

@@ -186,6 +186,8 @@ void TestDeviceUri::fileUriRoundTrip_data() {
         << "/home/op/.local/share/KORVANT SOFTWARE/Setwright/Setwright.prn";
     QTest::newRow("percent and question mark") << "/tmp/100%?.prn";
     QTest::newRow("root folder") << "/Setwright.prn";
+    QTest::newRow("path beginning with two slashes") << "//wmp/a b//out.prn";
+    QTest::newRow("white space at the end") << "/tmp/out \t";
 }
 
 void TestDeviceUri::fileUriRoundTrip() {
