@@ -439,6 +439,7 @@ bool CPrinterSetting::acceptClick() {
     }
     if (m_boxState == BoxState::Rejected) {
         writeButtons();
+        returnFocusToValueBox();
         return false;
     }
     return true;
