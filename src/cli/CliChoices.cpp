@@ -52,8 +52,8 @@ std::optional<QString> cliMainPath(const CliArgs& args, QString& error) {
     return path;
 }
 
-void splitArguments(const QStringList& args, std::span<const CliOption> known,
-                    QStringList& options, QStringList& plain) {
+void splitArguments(const QStringList& args, std::span<const CliOption> known, QStringList& options,
+                    QStringList& plain) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--")) {

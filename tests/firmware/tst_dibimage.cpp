@@ -114,9 +114,9 @@ void TestDibImage::failedLoadKeepsEarlierPicture_data() {
     QTest::newRow("colour table cut short") << good.left(14 + 40 + 4 * 10);
     BmpFixture many = fourBit(300);
     QTest::newRow("more than 256 colours") << many.bytes();
-    QByteArray huge = BmpFixture::solid(2, 2, qRgb(1, 1, 1)).bytes();
-    huge.replace(18, 8, BmpFixture::le32(0x7fffffff) + BmpFixture::le32(0x80000000));
-    QTest::newRow("absurd width and height") << huge;
+    QByteArray absurd = BmpFixture::solid(2, 2, qRgb(1, 1, 1)).bytes();
+    absurd.replace(18, 8, BmpFixture::le32(0x7fffffff) + BmpFixture::le32(0x80000000));
+    QTest::newRow("widest and most negative height") << absurd;
 }
 
 void TestDibImage::failedLoadKeepsEarlierPicture() {
