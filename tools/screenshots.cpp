@@ -39,6 +39,9 @@ QTextStream& err() {
 
 bool save(QWidget* widget, const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
+    // Texts set just before may still have their layout requests queued.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     if (!widget->grab().save(path, "PNG")) {
         err() << "cannot write " << path << '\n';
         return false;

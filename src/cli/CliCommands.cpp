@@ -10,12 +10,8 @@ CliCommand firmwareUpdateCommand();
 // One row per subcommand; each lives in its own file.
 const QList<CliCommand>& cliCommands() {
     static const QList<CliCommand> commands = {
-        encodeCommand(),
-        sendCommand(),
-        portsCommand(),
-        firmwareInfoCommand(),
-        firmwareVersionCommand(),
-        firmwareUpdateCommand(),
+        encodeCommand(),          sendCommand(),           portsCommand(), firmwareInfoCommand(),
+        firmwareVersionCommand(), firmwareUpdateCommand(),
     };
     return commands;
 }
