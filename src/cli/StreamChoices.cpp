@@ -1,12 +1,10 @@
 #include "cli/StreamChoices.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <array>
 
-#include "app/MainPath.h"
-#include "app/UserSettings.h"
+#include "cli/CliChoices.h"
 #include "command/LocalTime.h"
 #include "model/SettingsFile.h"
 #include "setting/Availability.h"
@@ -22,31 +20,11 @@ QString languageName(int language) {
     return QLatin1String(kLanguageNames[language]);
 }
 
-QString modelName(int model) {
-    return QString::fromLatin1(modelTable()[model].enumerator.data(),
-                               qsizetype(modelTable()[model].enumerator.size()));
-}
-
 // "option 2 (Label Gap)": the number given with --set and the check box's caption.
 QString optionName(int n) {
     return QStringLiteral("option %1 (%2)")
         .arg(n)
         .arg(optionCaption(n).section(QLatin1String(". "), 1));
-}
-
-QString mainPathFrom(const CliArgs& args, QString& error) {
-    if (!args.has("--main-path")) {
-        return MainPath::load(*UserSettings::open());
-    }
-    QString path = args.value("--main-path");
-    if (!QFileInfo(path).isDir()) {
-        error = QStringLiteral("--main-path: no such folder '%1'").arg(path);
-        return {};
-    }
-    if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QDir::separator())) {
-        path += QDir::separator();
-    }
-    return path;
 }
 
 bool readModel(const CliArgs& args, const QString& mainPath, const SettingsFileContents& file,
@@ -55,19 +33,16 @@ bool readModel(const CliArgs& args, const QString& mainPath, const SettingsFileC
         error = QStringLiteral("--model is required (an index 0..12 or a name such as TD511)");
         return false;
     }
-    const int model = modelFromText(args.value("--model"));
-    if (model < 0) {
-        error = QStringLiteral(
-                    "--model: no model '%1' (an index 0..12 or one of TD511, TD512, "
-                    "TD513, TD521, TD521ZL, TD531, HV7100, HV7200, HV7200ZL, HV7300, "
-                    "WB8600, KR440, KR660)")
-                    .arg(args.value("--model"));
+    const std::optional<int> found = cliModel(args.value("--model"), error);
+    if (!found) {
         return false;
     }
+    const int model = *found;
     // With a settings file, the page offers only the models it names.
     if (file.iniRead && file.modelNames[model].isEmpty()) {
-        error = QStringLiteral("--model: %1 is not offered: the settings file %2 gives it no name")
-                    .arg(modelName(model), QDir::toNativeSeparators(SettingsFile::path(mainPath)));
+        error =
+            QStringLiteral("--model: %1 is not offered: the settings file %2 gives it no name")
+                .arg(cliModelName(model), QDir::toNativeSeparators(SettingsFile::path(mainPath)));
         return false;
     }
     changeModel(s, model);
@@ -79,21 +54,18 @@ bool readLanguage(const CliArgs& args, PrinterSettings& s, QString& error) {
         error = QStringLiteral("--lang is required (CMDA, CMDB or CMDZ)");
         return false;
     }
-    const QString text = args.value("--lang");
-    for (int language = 0; language < kLanguageCount; ++language) {
-        if (text.compare(languageName(language), Qt::CaseInsensitive) == 0) {
-            if (!isLanguageSupported(s.m_nModel, language)) {
-                error = QStringLiteral("--lang: %1 does not understand %2")
-                            .arg(modelName(s.m_nModel), languageName(language));
-                return false;
-            }
-            s.m_nLanguage = language;
-            applyAvailability(s);
-            return true;
-        }
+    const std::optional<int> language = cliLanguage(args.value("--lang"), error);
+    if (!language) {
+        return false;
     }
-    error = QStringLiteral("--lang: no language '%1' (CMDA, CMDB or CMDZ)").arg(text);
-    return false;
+    if (!isLanguageSupported(s.m_nModel, *language)) {
+        error = QStringLiteral("--lang: %1 does not understand %2")
+                    .arg(cliModelName(s.m_nModel), languageName(*language));
+        return false;
+    }
+    s.m_nLanguage = *language;
+    applyAvailability(s);
+    return true;
 }
 
 bool readControl(const CliArgs& args, PrinterSettings& s, QString& error) {
@@ -105,7 +77,7 @@ bool readControl(const CliArgs& args, PrinterSettings& s, QString& error) {
         if (text.compare(QLatin1String(kControlNames[set]), Qt::CaseInsensitive) == 0) {
             if (set != CTRL_NORMAL && !controlCodesEnabled(s.m_nModel, s.m_nLanguage)) {
                 error = QStringLiteral("--control: %1 with %2 has only the normal control codes")
-                            .arg(modelName(s.m_nModel), languageName(s.m_nLanguage));
+                            .arg(cliModelName(s.m_nModel), languageName(s.m_nLanguage));
                 return false;
             }
             s.m_nControlCode = set;
@@ -182,7 +154,7 @@ bool readSet(PrinterSettings& s, const QString& assignment, QString& error) {
     }
     if (!isOptionAvailable(s.m_nModel, s.m_nLanguage, n)) {
         error = QStringLiteral("%1 is not offered by %2 with %3")
-                    .arg(optionName(n), modelName(s.m_nModel), languageName(s.m_nLanguage));
+                    .arg(optionName(n), cliModelName(s.m_nModel), languageName(s.m_nLanguage));
         return false;
     }
     const QString text = assignment.mid(equals + 1);
@@ -231,10 +203,11 @@ QString streamOptionsHelp() {
 }
 
 bool readStreamChoices(const CliArgs& args, PrinterSettings& s, QString& error) {
-    const QString mainPath = mainPathFrom(args, error);
-    if (mainPath.isEmpty()) {
+    const std::optional<QString> found = cliMainPath(args, error);
+    if (!found) {
         return false;
     }
+    const QString& mainPath = *found;
     const SettingsFileContents file = ReadSettingsFile(mainPath);
     s = makePrinterSettings(file);
     if (!readModel(args, mainPath, file, s, error) || !readLanguage(args, s, error) ||
