@@ -9,6 +9,7 @@
 #include "app/Prompter.h"
 #include "app/UserSettings.h"
 #include "cli/CliCommand.h"
+#include "cli/CliPrompter.h"
 #include "firmware/DownloadEventLog.h"
 #include "firmware/DownloadWaiter.h"
 #include "firmware/FirmwareDownload.h"
@@ -135,20 +136,6 @@ std::optional<Options> parse(const QStringList& args, QTextStream& err) {
     return o;
 }
 
-// Messages of a real run go to stderr: there is nobody to click OK.
-class StreamPrompter final : public Prompter {
-public:
-    explicit StreamPrompter(QTextStream& err) : m_err(err) {}
-    void showMessage(const QString& text) override { m_err << text << '\n' << Qt::flush; }
-    bool askYesNo(const QString& text) override {
-        m_err << text << '\n' << Qt::flush;
-        return false;
-    }
-
-private:
-    QTextStream& m_err;
-};
-
 // A progress bar on the terminal: "LPT1 [##########..........]  50 %", redrawn in place.
 class TerminalProgress final : public DownloadProgress {
 public:
@@ -237,7 +224,7 @@ int run(const QStringList& args, CliIo& io) {
         return ok ? CLI_OK : CLI_FAILED;
     }
 
-    StreamPrompter messages(io.err);
+    CliPrompter messages(io.err);
     ScopedPrompter prompts(&messages);
     EventLoopWaiter waiter;
     const bool terminal = isatty(fileno(stderr)) != 0;
@@ -255,6 +242,11 @@ int run(const QStringList& args, CliIo& io) {
     }
     QTextStream out(&io.out);
     out << (ok ? Texts::kUpdateComplete : Texts::kUpdateFailed) << '\n';
+    if (!ok) {
+        if (const QString why = portLibrary().lastError(); !why.isEmpty()) {
+            io.err << "setwright-cli firmware-update: " << why << '\n';
+        }
+    }
     return ok ? CLI_OK : CLI_FAILED;
 }
 

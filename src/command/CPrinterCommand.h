@@ -7,8 +7,8 @@
 
 // Outcome of one Send.
 enum SendResult : int {
-    SEND_OK = 0,              // the port opened and every byte of the stream was written
-    SEND_OPEN_FAILED = 101,   // the port could not be opened; nothing was written
+    SEND_OK = 0,             // the port opened and every byte of the stream was written
+    SEND_OPEN_FAILED = 101,  // the port could not be opened; nothing was written
     // The port opened but the stream was not written whole, or the port could not finish it
     // when it was closed.
     SEND_WRITE_FAILED = 102,
