@@ -1,6 +1,6 @@
 #include "cli/CliArgs.h"
 
-bool CliArgs::parse(const QStringList& args, std::span<const CliOptionSpec> specs, QString& error) {
+bool CliArgs::parse(const QStringList& args, std::span<const CliOption> accepted, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -9,19 +9,19 @@ bool CliArgs::parse(const QStringList& args, std::span<const CliOptionSpec> spec
         }
         const qsizetype equals = arg.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? arg.left(equals) : arg;
-        const CliOptionSpec* spec = nullptr;
-        for (const CliOptionSpec& s : specs) {
+        const CliOption* option = nullptr;
+        for (const CliOption& s : accepted) {
             if (name == QLatin1String(s.name)) {
-                spec = &s;
+                option = &s;
             }
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             error = arg.startsWith(QLatin1Char('-'))
                         ? QStringLiteral("unknown option '%1'").arg(name)
                         : QStringLiteral("unexpected argument '%1'").arg(arg);
             return false;
         }
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (equals > 0) {
                 error = QStringLiteral("%1 takes no value").arg(name);
                 return false;

@@ -7,7 +7,7 @@
 
 // An option a subcommand accepts: "--name VALUE" (or "--name=VALUE") when it takes a value, else
 // a plain switch. Every subcommand also accepts --help.
-struct CliOptionSpec {
+struct CliOption {
     const char* name;  // with its leading "--"
     bool takesValue;
 };
@@ -15,9 +15,9 @@ struct CliOptionSpec {
 // The options given to one subcommand, in the order given.
 class CliArgs {
 public:
-    // Reads `args` against `specs`. False with `error` set for an unknown option, a missing value
-    // or a stray argument.
-    bool parse(const QStringList& args, std::span<const CliOptionSpec> specs, QString& error);
+    // Reads `args` against `accepted`. False with `error` set for an unknown option, a missing
+    // value or a stray argument.
+    bool parse(const QStringList& args, std::span<const CliOption> accepted, QString& error);
 
     bool helpRequested() const { return m_help; }
     bool has(const char* name) const;

@@ -2,6 +2,9 @@
 
 CliCommand encodeCommand();
 CliCommand sendCommand();
+CliCommand portsCommand();
+CliCommand firmwareInfoCommand();
+CliCommand firmwareVersionCommand();
 CliCommand firmwareUpdateCommand();
 
 // One row per subcommand; each lives in its own file.
@@ -9,6 +12,9 @@ const QList<CliCommand>& cliCommands() {
     static const QList<CliCommand> commands = {
         encodeCommand(),
         sendCommand(),
+        portsCommand(),
+        firmwareInfoCommand(),
+        firmwareVersionCommand(),
         firmwareUpdateCommand(),
     };
     return commands;

@@ -24,11 +24,11 @@ QString help() {
 }
 
 int runEncode(const QStringList& argList, CliIo& io) {
-    std::vector<CliOptionSpec> specs = streamOptionSpecs();
-    specs.push_back({"--format", true});
+    std::vector<CliOption> accepted = streamOptions();
+    accepted.push_back({"--format", true});
     CliArgs args;
     QString error;
-    if (!args.parse(argList, specs, error)) {
+    if (!args.parse(argList, accepted, error)) {
         io.err << "setwright-cli encode: " << error << "\nRun 'setwright-cli encode --help' for "
                << "usage.\n";
         return CLI_BAD_USAGE;

@@ -131,14 +131,14 @@ bool runOverrides(const CliArgs& args, const PrinterSettings& s, QMap<QString, Q
 }
 
 int runSend(const QStringList& argList, CliIo& io) {
-    std::vector<CliOptionSpec> specs = streamOptionSpecs();
+    std::vector<CliOption> accepted = streamOptions();
     for (const char* name :
          {"--port", "--baud", "--data-bits", "--parity", "--stop-bits", "--device"}) {
-        specs.push_back({name, true});
+        accepted.push_back({name, true});
     }
     CliArgs args;
     QString error;
-    if (!args.parse(argList, specs, error)) {
+    if (!args.parse(argList, accepted, error)) {
         io.err << "setwright-cli send: " << error
                << "\nRun 'setwright-cli send --help' for usage.\n";
         return CLI_BAD_USAGE;

@@ -11,7 +11,8 @@
 #include "model/SettingsFile.h"
 #include "setting/Availability.h"
 #include "setting/IntegerText.h"
-#include "setting/OptionLimits.h"
+#include "setting/OptionCatalogue.h"
+#include "setting/OptionPanel.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ QString languageName(int language) {
 QString modelName(int model) {
     return QString::fromLatin1(modelTable()[model].enumerator.data(),
                                qsizetype(modelTable()[model].enumerator.size()));
+}
+
+// "option 2 (Label Gap)": the number given with --set and the check box's caption.
+QString optionName(int n) {
+    return QStringLiteral("option %1 (%2)")
+        .arg(n)
+        .arg(optionCaption(n).section(QLatin1String(". "), 1));
 }
 
 QString mainPathFrom(const CliArgs& args, QString& error) {
@@ -120,19 +128,20 @@ bool readValue(PrinterSettings& s, int n, const QString& text, QString& error) {
                                                       : UNIT_INCH10;
     const std::optional<int> v = parseInteger(m.captured(1));
     if (!v) {
-        error = QStringLiteral(
-                    "option %1: '%2' is not an integer with an optional unit (in10, mm "
-                    "or dot)")
-                    .arg(n)
-                    .arg(text);
+        error = QStringLiteral("%1: '%2' is not an integer with an optional unit (in10, mm or dot)")
+                    .arg(optionName(n), text);
         return false;
     }
-    UpdateLimits(s, n);
-    if (const std::optional<QString> range = rangeError(s, n, unit, *v)) {
-        error = QStringLiteral("option %1: %2").arg(n).arg(*range);
+    // As on the page: the option becomes current in that unit, the number is typed into the value
+    // box and committed.
+    s.m_nCurOption = n;
+    s.m_nUnit = unit;
+    loadOptionValue(s, n);
+    s.m_nEditValue = *v;
+    if (const std::optional<QString> range = commitEditValue(s)) {
+        error = optionName(n) + QStringLiteral(": ") + *range;
         return false;
     }
-    applyValueEntry(s, n, unit, *v);
     return true;
 }
 
@@ -140,31 +149,22 @@ bool readChoice(PrinterSettings& s, int n, const QString& text, QString& error) 
     const int choices = kOptionKinds[n - 1].choices;
     const std::optional<int> v = parseInteger(text);
     if (!v || *v < 0 || *v >= choices) {
-        error = QStringLiteral("option %1: '%2' is not a choice (0 to %3)")
-                    .arg(n)
-                    .arg(text)
+        error = QStringLiteral("%1: '%2' is not a choice (0 to %3)")
+                    .arg(optionName(n), text)
                     .arg(choices - 1);
         return false;
     }
-    s.m_nValue[PrinterSettings::opt(n)] = *v;
+    s.m_nCurOption = n;
+    s.m_nChoice = *v;
+    commitChoice(s);
     return true;
 }
 
 bool readTime(PrinterSettings& s, const QString& text, QString& error) {
-    static const QRegularExpression format(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$"));
-    const QRegularExpressionMatch m = format.match(text);
-    std::optional<std::int64_t> seconds;
-    if (m.hasMatch()) {
-        seconds = secondsFromLocal({m.captured(1).toInt(), m.captured(2).toInt(),
-                                    m.captured(3).toInt(), m.captured(4).toInt(),
-                                    m.captured(5).toInt(), m.captured(6).toInt(), 0});
-    }
+    const std::optional<std::int64_t> seconds = parseLocalDateTime(text);
     if (!seconds) {
-        error = QStringLiteral(
-                    "option 17: '%1' is not a local date and time "
-                    "YYYY-MM-DDTHH:MM:SS")
-                    .arg(text);
+        error = QStringLiteral("%1: '%2' is not a local date and time YYYY-MM-DDTHH:MM:SS")
+                    .arg(optionName(OPT_TIME_SETTING), text);
         return false;
     }
     s.m_timeSetting = *seconds;
@@ -181,9 +181,8 @@ bool readSet(PrinterSettings& s, const QString& assignment, QString& error) {
         return false;
     }
     if (!isOptionAvailable(s.m_nModel, s.m_nLanguage, n)) {
-        error = QStringLiteral("option %1 is not offered by %2 with %3")
-                    .arg(n)
-                    .arg(modelName(s.m_nModel), languageName(s.m_nLanguage));
+        error = QStringLiteral("%1 is not offered by %2 with %3")
+                    .arg(optionName(n), modelName(s.m_nModel), languageName(s.m_nLanguage));
         return false;
     }
     const QString text = assignment.mid(equals + 1);
@@ -208,7 +207,7 @@ bool readSet(PrinterSettings& s, const QString& assignment, QString& error) {
 
 }  // namespace
 
-std::vector<CliOptionSpec> streamOptionSpecs() {
+std::vector<CliOption> streamOptions() {
     return {{"--model", true}, {"--lang", true},    {"--main-path", true},
             {"--set", true},   {"--control", true}, {"--test-label", false}};
 }

@@ -9,7 +9,7 @@
 // The choices that make a command stream, shared by `encode` and `send`: model, language,
 // installation folder, ticked options with their values, control-code set and test label. They are
 // checked exactly as the Printer Setting page checks them.
-std::vector<CliOptionSpec> streamOptionSpecs();
+std::vector<CliOption> streamOptions();
 
 // Help lines of those options.
 QString streamOptionsHelp();

@@ -1,22 +1,20 @@
+#include <QDateTime>
+
 #include "command/CommandForm.h"
-#include "command/LocalTime.h"
 #include "command/NumberFormat.h"
+#include "setting/TimeText.h"
 
 namespace {
 
+// The printer's clock in local time. CMDA also takes the weekday as a digit, Monday 1 to Sunday 7.
 QByteArray clockText(std::int64_t seconds, Shape shape) {
-    // Only a time beyond the calendar's range has no local form; neither the date-time picker nor
-    // the command line can give one.
-    const std::optional<LocalDateTime> t = localDateTime(seconds);
-    if (!t) {
-        return {};
-    }
     if (shape == Shape::ClockCmdA) {
-        return QByteArray::number(t->weekday) + FormatPad2(t->month) + FormatPad2(t->day) +
-               FormatPad4(t->year) + FormatPad2(t->hour) + FormatPad2(t->minute) + "000";
+        const int weekday =
+            QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date().dayOfWeek();
+        return QByteArray::number(weekday) + formatLocalTime("%m%d%Y%H%M", seconds).toLatin1() +
+               "000";
     }
-    return FormatPad2(t->month) + ',' + FormatPad2(t->day) + ',' + FormatPad2(t->year % 100) + ',' +
-           FormatPad2(t->hour) + ',' + FormatPad2(t->minute) + ',' + FormatPad2(t->second);
+    return formatLocalTime("%m,%d,%y,%H,%M,%S", seconds).toLatin1();
 }
 
 }  // namespace

@@ -1,38 +1,23 @@
 #include "command/LocalTime.h"
 
-#include <ctime>
+#include <QDateTime>
+#include <QRegularExpression>
 
-std::optional<LocalDateTime> localDateTime(std::int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (t != seconds || localtime_r(&t, &tm) == nullptr) {
+std::optional<std::int64_t> parseLocalDateTime(const QString& text) {
+    static const QRegularExpression format(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = format.match(text);
+    if (!m.hasMatch()) {
         return std::nullopt;
     }
-    return LocalDateTime{tm.tm_year + 1900,
-                         tm.tm_mon + 1,
-                         tm.tm_mday,
-                         tm.tm_hour,
-                         tm.tm_min,
-                         tm.tm_sec,
-                         tm.tm_wday == 0 ? 7 : tm.tm_wday};
-}
-
-std::optional<std::int64_t> secondsFromLocal(const LocalDateTime& local) {
-    std::tm tm{};
-    tm.tm_year = local.year - 1900;
-    tm.tm_mon = local.month - 1;
-    tm.tm_mday = local.day;
-    tm.tm_hour = local.hour;
-    tm.tm_min = local.minute;
-    tm.tm_sec = local.second;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    // mktime moves fields that name no moment (30 February, a skipped hour) to a real one; only a
-    // moment that reads back as given was really meant.
-    const std::optional<LocalDateTime> back = localDateTime(t);
-    if (!back || back->year != local.year || back->month != local.month || back->day != local.day ||
-        back->hour != local.hour || back->minute != local.minute || back->second != local.second) {
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    const QDateTime local(date, time, Qt::LocalTime);
+    // A skipped local time is moved to a real one; only a moment that reads back as written was
+    // really meant.
+    if (!date.isValid() || !time.isValid() || !local.isValid() || local.date() != date ||
+        local.time() != time) {
         return std::nullopt;
     }
-    return std::int64_t(t);
+    return local.toSecsSinceEpoch();
 }

@@ -32,18 +32,38 @@ quint32 dword(const QByteArray& bytes, qint64 at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-// Whether an uncompressed picture's rows all lie inside the file. Compressed pictures are
-// left to the decoder, which refuses data that runs out.
-bool pixelsAllThere(const QByteArray& bytes) {
+// The colour-table entries the headers announce: colours-used, or 1 shifted left by the bit
+// count when that is 0; none above 8 bits per pixel.
+qint64 colourEntries(const QByteArray& bytes) {
+    const int bits = word(bytes, kBitCountAt);
+    if (bits > 8) {
+        return 0;
+    }
+    const quint32 used = dword(bytes, kColoursUsedAt);
+    return used != 0 ? qint64(used) : qint64(1) << bits;
+}
+
+// Whether the colour table and, for an uncompressed picture, every row of pixels lie inside the
+// file. Compressed pixels are left to the decoder, which refuses data that run out.
+bool dataAllThere(const QByteArray& bytes) {
+    const qint64 entries = colourEntries(bytes);
+    if (entries > 256 ||
+        kFileHeaderSize + qint64(dword(bytes, kInfoSizeAt)) + 4 * entries > bytes.size()) {
+        return false;
+    }
     const quint32 compression = dword(bytes, kCompressionAt);
     if (compression != kUncompressed && compression != kBitFields) {
         return true;
     }
-    const qint64 width = qint32(dword(bytes, kWidthAt));
-    const qint64 height = std::llabs(qint32(dword(bytes, kHeightAt)));
-    const qint64 bits = word(bytes, kBitCountAt);
-    const qint64 stride = ((std::llabs(width) * bits + 31) / 32) * 4;
-    return qint64(dword(bytes, kPixelOffsetAt)) + stride * height <= bytes.size();
+    const qint64 offset = dword(bytes, kPixelOffsetAt);
+    if (offset > bytes.size()) {
+        return false;
+    }
+    const qint64 width = std::llabs(qint64(qint32(dword(bytes, kWidthAt))));
+    const qint64 height = std::llabs(qint64(qint32(dword(bytes, kHeightAt))));
+    const qint64 stride = ((width * word(bytes, kBitCountAt) + 31) / 32) * 4;
+    // Divided rather than multiplied, so absurd sizes cannot overflow.
+    return stride == 0 || height <= (bytes.size() - offset) / stride;
 }
 
 }  // namespace
@@ -59,7 +79,7 @@ bool CDibImage::Load(const QString& path) {
         return false;
     }
     if (bytes.size() < kFileHeaderSize + kInfoHeaderSize ||
-        dword(bytes, kInfoSizeAt) < kInfoHeaderSize || !pixelsAllThere(bytes)) {
+        dword(bytes, kInfoSizeAt) < kInfoHeaderSize || !dataAllThere(bytes)) {
         return false;
     }
 
@@ -75,8 +95,7 @@ bool CDibImage::Load(const QString& path) {
     m_image = std::move(image);
     m_dataSize = bytes.size() - kFileHeaderSize;
     m_bitCount = word(bytes, kBitCountAt);
-    const quint32 coloursUsed = dword(bytes, kColoursUsedAt);
-    m_colourCount = m_bitCount > 8 ? 0 : coloursUsed != 0 ? int(coloursUsed) : 1 << m_bitCount;
+    m_colourCount = int(colourEntries(bytes));
     return true;
 }
 

@@ -44,6 +44,10 @@ QByteArray FirmwareVersionText(const QByteArray& contents, int device) {
     return text + "\r\n";
 }
 
+QString firmwareVersionLine(const QByteArray& versionText) {
+    return QString::fromLatin1(Texts::kFirmwareVersionLabel) + QString::fromLatin1(versionText);
+}
+
 std::optional<QByteArray> ReadFirmwareFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

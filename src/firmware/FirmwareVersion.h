@@ -19,6 +19,10 @@ inline constexpr int kVersionTextLength = 30;
 // "Not matches this Model!!" warning. Works on any bytes, any length.
 QByteArray FirmwareVersionText(const QByteArray& contents, int device);
 
+// The line the page appends to its message after a file check: "Firmware Version : " and the
+// version text, each byte of it one character, so whatever the file holds shows as it is.
+QString firmwareVersionLine(const QByteArray& versionText);
+
 // The whole of the firmware file `path`, or nothing when it cannot be opened or read.
 std::optional<QByteArray> ReadFirmwareFile(const QString& path);
 

@@ -37,7 +37,7 @@ int DevicePortLibrary::PortOpen_Entry(int port, int, int baudCode, int dataBits,
     const QString text = PortMap::uriOf(*store, port, mainPath, &isDefault);
     const DeviceUriResult parsed = parseDeviceUri(text);
     if (!parsed.ok()) {
-        return failOpen(QStringLiteral("the setting %1 (\"%2\") %3")
+        return failOpen(QStringLiteral("the setting %1 (\"%2\"): %3")
                             .arg(PortMap::settingName(port), text, parsed.error));
     }
     const DeviceUri& uri = *parsed.uri;

@@ -73,14 +73,14 @@ DeviceUriResult localPath(DeviceKind kind, const QString& scheme, QString rest) 
         const qsizetype slash = rest.indexOf(u'/', 2);
         const QString host = rest.mid(2, slash < 0 ? -1 : slash - 2);
         if (!host.isEmpty()) {
-            return failure(QStringLiteral("names a host (\"%1\"); %2: devices are on this machine, "
-                                          "only socket:// reaches another one")
+            return failure(QStringLiteral("it names a host (\"%1\"), but %2: devices are on this "
+                                          "machine; only socket:// reaches another one")
                                .arg(host, scheme));
         }
         rest = slash < 0 ? QString() : rest.mid(slash);
     }
     if (rest.isEmpty()) {
-        return failure(QStringLiteral("names no path; write it as %1:/path").arg(scheme));
+        return failure(QStringLiteral("the path is missing; write it as %1:/path").arg(scheme));
     }
     if (!rest.startsWith(u'/')) {
         return failure(QStringLiteral("the path \"%1\" is not absolute; write it as %2:/path")
@@ -113,7 +113,7 @@ bool isHostText(const QString& host) {
 DeviceUriResult socketAddress(QString rest) {
     const QString form = QStringLiteral("write it as socket://host[:port]");
     if (!rest.startsWith(QLatin1String("//"))) {
-        return failure(QStringLiteral("has no host; %1").arg(form));
+        return failure(QStringLiteral("the host is missing; %1").arg(form));
     }
     rest = rest.mid(2);
     if (rest.endsWith(u'/')) {
@@ -146,14 +146,14 @@ DeviceUriResult socketAddress(QString rest) {
         hasPort = colon >= 0;
         portText = hasPort ? rest.mid(colon + 1) : QString();
         if (host.contains(u'/')) {
-            return failure(QStringLiteral("has a path; %1").arg(form));
+            return failure(QStringLiteral("a socket takes no path; %1").arg(form));
         }
         if (!host.isEmpty() && !isHostText(host)) {
             return failure(QStringLiteral("\"%1\" is not a host name or address").arg(host));
         }
     }
     if (host.isEmpty()) {
-        return failure(QStringLiteral("has no host; %1").arg(form));
+        return failure(QStringLiteral("the host is missing; %1").arg(form));
     }
     quint16 port = kDefaultSocketPort;
     if (hasPort) {
@@ -198,7 +198,7 @@ QString applySerialOptions(const QString& query, SerialOptions* options) {
         const QString key = pair.left(eq).toLower();
         const QString value = pair.mid(eq + 1).toLower();
         if (seen.contains(key)) {
-            return QStringLiteral("gives the option \"%1\" twice").arg(key);
+            return QStringLiteral("the option \"%1\" is given twice").arg(key);
         }
         seen << key;
         const std::optional<int> number = wholeNumber(value);
@@ -248,12 +248,13 @@ QString applySerialOptions(const QString& query, SerialOptions* options) {
 DeviceUriResult parseDeviceUri(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        return failure(QStringLiteral("is empty; write %1 followed by the device").arg(kSchemes));
+        return failure(
+            QStringLiteral("the value is empty; write %1 followed by the device").arg(kSchemes));
     }
     const qsizetype colon = trimmed.indexOf(u':');
     const QString schemeText = colon < 0 ? QString() : trimmed.left(colon);
     if (!isSchemeText(schemeText)) {
-        return failure(QStringLiteral("has no scheme; begin it with %1").arg(kSchemes));
+        return failure(QStringLiteral("the scheme is missing; begin it with %1").arg(kSchemes));
     }
     const QString scheme = schemeText.toLower();
     QString rest = trimmed.mid(colon + 1);

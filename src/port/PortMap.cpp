@@ -48,7 +48,12 @@ QString defaultUri(int port, const QString& mainPath) {
 }
 
 QString uriOf(const QSettings& store, int port, const QString& mainPath, bool* isDefault) {
-    const QString stored = store.value(settingName(port)).toString().trimmed();
+    // An unquoted value with a comma reads back from an INI file as a list; it is still one URI.
+    const QVariant value = store.value(settingName(port));
+    const QString stored =
+        (value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                  : value.toString())
+            .trimmed();
     if (isDefault) {
         *isDefault = stored.isEmpty();
     }

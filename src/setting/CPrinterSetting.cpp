@@ -17,6 +17,7 @@
 #include "app/MainPath.h"
 #include "app/Prompter.h"
 #include "app/UserSettings.h"
+#include "command/CPrinterCommand.h"
 #include "res/Texts.h"
 #include "setting/Availability.h"
 #include "setting/CSelectList.h"
@@ -75,6 +76,13 @@ constexpr char kDateFormat[] = "MM/dd/yyyy";
 constexpr char kTimeFormat[] = "hh:mm:ss AP";
 constexpr std::uint32_t kPickerDateStyle = 0;
 constexpr std::uint32_t kPickerTimeStyle = 9;
+
+// The dates the picker offers. A time-only format pins the picker to the day it holds, so the
+// range is set again whenever the date format comes back.
+void setPickerRange(QDateTimeEdit* picker) {
+    picker->setDateTimeRange(QDateTime(QDate(1970, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+}
 
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -180,11 +188,14 @@ QWidget* CPrinterSetting::buildPanel() {
     // A number in the display unit, with the unit word and the limits beside it.
     auto* valuePage = new QWidget(m_inputs);
     m_valueEdit = add(IDC_VALUE, new ValueBox(valuePage), QStringLiteral("valueEdit"));
-    m_valueEdit->setMaximumWidth(110);
+    m_valueEdit->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     m_unitLabel = add(IDC_UNIT_LABEL, new QLabel(valuePage), QStringLiteral("unitLabel"));
     m_limitsText = add(IDC_LIMITS, new QLabel(valuePage), QStringLiteral("limitsText"));
-    auto* valueRow = new QHBoxLayout(valuePage);
-    valueRow->setContentsMargins(0, 0, 0, 0);
+    auto* valueColumn = new QVBoxLayout(valuePage);
+    valueColumn->setContentsMargins(0, 0, 0, 0);
+    auto* valueRow = new QHBoxLayout;
+    valueColumn->addLayout(valueRow);
+    valueColumn->addStretch(1);
     valueRow->addWidget(m_valueEdit);
     valueRow->addWidget(m_unitLabel);
     valueRow->addSpacing(12);
@@ -216,7 +227,7 @@ QWidget* CPrinterSetting::buildPanel() {
     m_dtTime = add(IDC_DATETIME, new QDateTimeEdit(timePage), QStringLiteral("datetimePicker"));
     m_dtTime->setDisplayFormat(QString::fromLatin1(kDateFormat));
     m_dtTime->setCalendarPopup(true);
-    m_dtTime->setMinimumDateTime(QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+    setPickerRange(m_dtTime);
     m_dateOrTimeGroup = new QButtonGroup(this);
     m_modifyDate =
         add(IDC_MODIFY_DATE, radio(QStringLiteral("Modify Date"), m_dateOrTimeGroup, 0, timePage),
@@ -242,12 +253,20 @@ QWidget* CPrinterSetting::buildPanel() {
     connect(m_modifyTime, &QRadioButton::clicked, this, &CPrinterSetting::OnModifyTime);
     connect(m_dtTime, &QDateTimeEdit::dateTimeChanged, this, &CPrinterSetting::OnDatetimeChange);
 
+    // Inputs keep their place while hidden, so the panel does not change size from option to
+    // option.
+    for (QWidget* w : m_inputs->findChildren<QWidget*>()) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+
     auto* grid = new QGridLayout(m_panel);
     grid->addWidget(m_description, 0, 0, 1, 2);
     grid->addWidget(m_remark, 1, 0, 1, 2);
+    grid->addWidget(m_btnPreview, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_inputLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(m_inputs, 2, 1);
-    grid->addWidget(m_btnPreview, 0, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_inputs, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     grid->setRowMinimumHeight(0, fontMetrics().lineSpacing() * 2);
@@ -619,6 +638,7 @@ void CPrinterSetting::OnModifyDate() {
         return;
     }
     m_dtTime->setDisplayFormat(QString::fromLatin1(kDateFormat));
+    setPickerRange(m_dtTime);
     m_dtTime->setCalendarPopup(true);
     m_settings.m_dwPickerStyle = kPickerDateStyle;
 }
@@ -722,6 +742,9 @@ void CPrinterSetting::OnSend() {
         writeButtons();
         return;
     }
+    CPrinterCommand command(m_settings);
+    const int result = command.BuildAndSend();
+    prompter().showMessage(sendResultMessage(result, m_settings.m_nInterface));
 }
 
 void CPrinterSetting::OnReset() {

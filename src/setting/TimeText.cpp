@@ -1,7 +1,8 @@
 #include "setting/TimeText.h"
 
-#include <QDateTime>
 #include <QLocale>
+
+#include "command/LocalTime.h"
 
 namespace {
 
@@ -12,9 +13,10 @@ QString twoDigits(int v) {
 }  // namespace
 
 QString formatLocalTime(const char* pattern, std::int64_t seconds) {
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-    const QDate d = t.date();
-    const QTime h = t.time();
+    const std::optional<LocalDateTime> t = localDateTime(seconds);
+    if (!t) {
+        return QString();
+    }
     QString out;
     for (const char* p = pattern; *p; ++p) {
         if (*p != '%' || !p[1]) {
@@ -23,34 +25,34 @@ QString formatLocalTime(const char* pattern, std::int64_t seconds) {
         }
         switch (*++p) {
             case 'A':
-                out += QLocale::c().dayName(d.dayOfWeek(), QLocale::LongFormat);
+                out += QLocale::c().dayName(t->weekday, QLocale::LongFormat);
                 break;
             case 'm':
-                out += twoDigits(d.month());
+                out += twoDigits(t->month);
                 break;
             case 'd':
-                out += twoDigits(d.day());
+                out += twoDigits(t->day);
                 break;
             case 'Y':
-                out += QString::number(d.year());
+                out += QString::number(t->year);
                 break;
             case 'y':
-                out += twoDigits(d.year() % 100);
+                out += twoDigits(t->year % 100);
                 break;
             case 'H':
-                out += twoDigits(h.hour());
+                out += twoDigits(t->hour);
                 break;
             case 'I':
-                out += twoDigits(h.hour() % 12 == 0 ? 12 : h.hour() % 12);
+                out += twoDigits(t->hour % 12 == 0 ? 12 : t->hour % 12);
                 break;
             case 'M':
-                out += twoDigits(h.minute());
+                out += twoDigits(t->minute);
                 break;
             case 'S':
-                out += twoDigits(h.second());
+                out += twoDigits(t->second);
                 break;
             case 'p':
-                out += h.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM");
+                out += t->hour < 12 ? QLatin1String("AM") : QLatin1String("PM");
                 break;
             default:
                 out += QLatin1Char(*p);

@@ -1,6 +1,7 @@
 #include "setting/ValueBox.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 ValueBox::ValueBox(QWidget* parent) : QLineEdit(parent) {}
 
@@ -9,5 +10,12 @@ void ValueBox::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         emit focusLeft();
+    }
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
     }
 }

@@ -15,4 +15,7 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Enter commits the box (returnPressed) and goes no further, so it never presses a button of
+    // the sheet.
+    void keyPressEvent(QKeyEvent* event) override;
 };

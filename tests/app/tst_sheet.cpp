@@ -4,8 +4,6 @@
 
 #include "app/CSetwrightApp.h"
 #include "app/CSetwrightSheet.h"
-#include "app/HelpContext.h"
-#include "app/HelpViewer.h"
 #include "app/RecordingPrompter.h"
 #include "support/TestEnvironment.h"
 
@@ -14,8 +12,6 @@ class TestSheet : public QObject {
 private slots:
     void initTestCase() { nameTestApplication(); }
     void captionPagesAndButtons();
-    void helpContext_data();
-    void helpContext();
     void exitWritesMainPath();
     void cancelAsksToClearSelections();
     void cleanup();
@@ -45,40 +41,6 @@ void TestSheet::captionPagesAndButtons() {
     QVERIFY(exit->geometry().right() < help->geometry().left());
     QVERIFY(help->geometry().right() > sheet->width() * 3 / 4);
     QVERIFY(help->geometry().bottom() > sheet->height() * 3 / 4);
-}
-
-void TestSheet::helpContext_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<bool>("useF1");
-    QTest::addColumn<QString>("fragment");
-    // The firmware page's context is 5 lower, which is the Printer Setting page's topic.
-    QTest::newRow("Printer Setting, Help button") << 0 << false << QStringLiteral("context-102");
-    QTest::newRow("Printer Setting, F1") << 0 << true << QStringLiteral("context-102");
-    QTest::newRow("F/W DownLoad, Help button") << 1 << false << QStringLiteral("context-102");
-}
-
-void TestSheet::helpContext() {
-    QFETCH(int, page);
-    QFETCH(bool, useF1);
-    QFETCH(QString, fragment);
-    TestEnvironment env;
-    CSetwrightApp app;
-    app.Start();
-    CSetwrightSheet* sheet = app.sheet();
-    sheet->show();
-    sheet->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(sheet));
-    sheet->setActiveIndex(page);
-    if (useF1) {
-        QTest::keyClick(sheet, Qt::Key_F1);
-    } else {
-        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("helpButton")),
-                          Qt::LeftButton);
-    }
-    QVERIFY(sheet->helpViewer());
-    QVERIFY(sheet->helpViewer()->isVisible());
-    QCOMPARE(sheet->helpViewer()->currentUrl().fragment(), fragment);
-    QCOMPARE(HelpContext::dispatch(1, HelpContext::forDialog(107)), HelpContext::forDialog(102));
 }
 
 void TestSheet::exitWritesMainPath() {

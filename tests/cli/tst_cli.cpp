@@ -122,27 +122,27 @@ void TestCli::badInput_data() {
     const QStringList td511{"encode", "--model", "td511", "--lang", "cmda"};
     QTest::newRow("outside the range: the page's message")
         << td511 + QStringList{"--set", "1=121"}
-        << "setwright-cli encode: option 1: The range is 0 ~ 120 (0.1 inch).\n";
+        << "setwright-cli encode: option 1 (Label Length): The range is 0 ~ 120 (0.1 inch).\n";
     QTest::newRow("outside the range in mm")
         << td511 + QStringList{"--set", "3=16mm"}
-        << "setwright-cli encode: option 3: The range is -15 ~ 15 (mm).\n";
+        << "setwright-cli encode: option 3 (Cutting Offset): The range is -15 ~ 15 (mm).\n";
     QTest::newRow("HV7100 cutting offset limits in dots")
         << QStringList{"encode", "--model", "hv7100", "--lang", "cmdb", "--set", "3=-105dot"}
-        << "setwright-cli encode: option 3: The range is -104 ~ 104 (pixel).\n";
+        << "setwright-cli encode: option 3 (Cutting Offset): The range is -104 ~ 104 (pixel).\n";
     QTest::newRow("an option the model does not offer")
         << td511 + QStringList{"--set", "2=5mm"}
-        << "setwright-cli encode: option 2 is not offered by TD511 with CMDA\n";
-    QTest::newRow("not an integer")
-        << td511 + QStringList{"--set", "1=4.5"}
-        << "setwright-cli encode: option 1: '4.5' is not an integer with an optional unit (in10, "
-           "mm or dot)\n";
+        << "setwright-cli encode: option 2 (Label Gap) is not offered by TD511 with CMDA\n";
+    QTest::newRow("not an integer") << td511 + QStringList{"--set", "1=4.5"}
+                                    << "setwright-cli encode: option 1 (Label Length): '4.5' is "
+                                       "not an integer with an optional unit "
+                                       "(in10, mm or dot)\n";
     QTest::newRow("a choice the option does not have")
         << td511 + QStringList{"--set", "13=6"}
-        << "setwright-cli encode: option 13: '6' is not a choice (0 to 5)\n";
-    QTest::newRow("no such local time")
-        << td511 + QStringList{"--set", "17=2003-02-30T10:00:00"}
-        << "setwright-cli encode: option 17: '2003-02-30T10:00:00' is not a local date and time "
-           "YYYY-MM-DDTHH:MM:SS\n";
+        << "setwright-cli encode: option 13 (Sensor Setting): '6' is not a choice (0 to 5)\n";
+    QTest::newRow("no such local time") << td511 + QStringList{"--set", "17=2003-02-30T10:00:00"}
+                                        << "setwright-cli encode: option 17 (Time Setting): "
+                                           "'2003-02-30T10:00:00' is not a local date and "
+                                           "time YYYY-MM-DDTHH:MM:SS\n";
     QTest::newRow("option number out of range")
         << td511 + QStringList{"--set", "21=1"}
         << "setwright-cli encode: --set: '21=1' is not N=VALUE with an option N of 1 to 20\n";
@@ -284,8 +284,9 @@ void TestCli::sendRefusesBeforeOpeningAnything_data() {
         << "setwright-cli send: --baud: 12345 is not one of the fifteen rates (see --help)\n";
     QTest::newRow("a device that is no device URI")
         << td511 + QStringList{"--set", "8=1", "--port", "lpt1", "--device", "lp0"} << QString();
-    QTest::newRow("range") << td511 + QStringList{"--set", "1=121", "--port", "lpt1"}
-                           << "setwright-cli send: option 1: The range is 0 ~ 120 (0.1 inch).\n";
+    QTest::newRow("range")
+        << td511 + QStringList{"--set", "1=121", "--port", "lpt1"}
+        << "setwright-cli send: option 1 (Label Length): The range is 0 ~ 120 (0.1 inch).\n";
 }
 
 void TestCli::sendRefusesBeforeOpeningAnything() {

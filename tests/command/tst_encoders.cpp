@@ -273,13 +273,14 @@ void TestEncoders::formatPad() {
 }
 
 void TestEncoders::localTimeRejectsMomentsThatDoNotExist() {
-    QVERIFY(!secondsFromLocal({2003, 2, 30, 12, 0, 0, 0}));
-    QVERIFY(!secondsFromLocal({2003, 2, 21, 24, 0, 0, 0}));
+    QVERIFY(!parseLocalDateTime(QStringLiteral("2003-02-30T12:00:00")));
+    QVERIFY(!parseLocalDateTime(QStringLiteral("2003-02-21T24:00:00")));
+    QVERIFY(!parseLocalDateTime(QStringLiteral("2003-02-21 12:00:00")));
     qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
     tzset();
     // Clocks in this zone jump from 02:00 to 03:00 on 10 March 2024.
-    const auto skipped = secondsFromLocal({2024, 3, 10, 2, 30, 0, 0});
-    const auto real = secondsFromLocal({2024, 3, 10, 3, 30, 0, 0});
+    const auto skipped = parseLocalDateTime(QStringLiteral("2024-03-10T02:30:00"));
+    const auto real = parseLocalDateTime(QStringLiteral("2024-03-10T03:30:00"));
     qputenv("TZ", "XST-9");
     tzset();
     QVERIFY(!skipped);

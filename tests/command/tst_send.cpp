@@ -15,6 +15,7 @@ private slots:
     void serialSettingsReachTheOpen();
     void openFailureClosesOnceAndWritesNothing();
     void writeFailureIsReportedAsFailure();
+    void closeThatCannotFinishIsReportedAsFailure();
     void interfaceOutsideTheFiveOpensNothing();
     void emptyStreamIsStillWritten_data();
     void emptyStreamIsStillWritten();
@@ -112,6 +113,21 @@ void TestSend::writeFailureIsReportedAsFailure() {
     QCOMPARE(result, int(SEND_WRITE_FAILED));
     QCOMPARE(m_ports->callTexts().last(), QStringLiteral("close()"));
     QCOMPARE(sendResultMessage(result, PORT_FILE), QStringLiteral("Send data failed."));
+}
+
+void TestSend::closeThatCannotFinishIsReportedAsFailure() {
+    // A file that cannot take its place, a line that does not drain: the bytes were accepted but
+    // never delivered.
+    class UnfinishedClose final : public PortLibrary {
+    public:
+        int PortOpen_Entry(int, int, int, int, int, int, int, int, int, int) override { return 0; }
+        int PortTimeSet_Entry(int, int, int, int, int) override { return 0; }
+        int PortWrite_Entry(int, int, const unsigned char*, int) override { return 1; }
+        int PortClose_Entry() override { return 1; }
+    } ports;
+    ScopedPortLibrary scope(&ports);
+    QCOMPARE(CPrinterCommand(settings(QStringLiteral("4=0in10"))).BuildAndSend(),
+             int(SEND_WRITE_FAILED));
 }
 
 void TestSend::interfaceOutsideTheFiveOpensNothing() {

@@ -105,7 +105,10 @@ void TestFirmwareVersion::anyBytesAnyLength() {
 void TestFirmwareVersion::checkReadsTheFile() {
     TestEnvironment env;
     const QString path = env.writeFile(QStringLiteral("fw/N2B.bin"), "..Firmware V1.0 x y");
-    QCOMPARE(CheckFirmVersion(path, DEVICE_PRINTER), std::optional<QByteArray>("V1.0 x\r\n"));
+    const std::optional<QByteArray> text = CheckFirmVersion(path, DEVICE_PRINTER);
+    QCOMPARE(text, std::optional<QByteArray>("V1.0 x\r\n"));
+    QCOMPARE(firmwareVersionLine(*text), QStringLiteral("Firmware Version : V1.0 x\r\n"));
+    QCOMPARE(firmwareVersionLine("\xe9t\xe9"), QStringLiteral("Firmware Version : \u00e9t\u00e9"));
 }
 
 void TestFirmwareVersion::unreadableFile_data() {

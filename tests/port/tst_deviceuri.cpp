@@ -94,25 +94,25 @@ void TestDeviceUri::malformed_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << ""
-                           << "is empty";
+                           << "the value is empty";
     QTest::newRow("blank") << "   "
-                           << "is empty";
+                           << "the value is empty";
     QTest::newRow("bare path") << "/dev/ttyS0"
-                               << "has no scheme";
+                               << "the scheme is missing";
     QTest::newRow("bare name") << "ttyS0"
-                               << "has no scheme";
+                               << "the scheme is missing";
     QTest::newRow("scheme with a space") << "se rial:/dev/ttyS0"
-                                         << "has no scheme";
+                                         << "the scheme is missing";
     QTest::newRow("unknown scheme") << "lpt:/dev/lp0"
                                     << "unknown scheme \"lpt:\"";
     QTest::newRow("usb scheme") << "usb://Maker/Model?serial=1"
                                 << "parallel:/dev/usb/lp0";
     QTest::newRow("serial without path") << "serial:"
-                                         << "names no path";
+                                         << "the path is missing";
     QTest::newRow("serial, relative path") << "serial:ttyS0"
                                            << "is not absolute";
     QTest::newRow("serial on a host") << "serial://host/dev/ttyS0"
-                                      << "names a host (\"host\")";
+                                      << "it names a host (\"host\")";
     QTest::newRow("baud not a number") << "serial:/dev/ttyS0?baud=fast"
                                        << "baud \"fast\"";
     QTest::newRow("baud zero") << "serial:/dev/ttyS0?baud=0"
@@ -130,7 +130,7 @@ void TestDeviceUri::malformed_data() {
     QTest::newRow("unknown option") << "serial:/dev/ttyS0?speed=9600"
                                     << "unknown option \"speed\"";
     QTest::newRow("option twice") << "serial:/dev/ttyS0?baud=9600+baud=19200"
-                                  << "twice";
+                                  << "is given twice";
     QTest::newRow("option without value") << "serial:/dev/ttyS0?baud"
                                           << "has no value";
     QTest::newRow("options on a printer device") << "parallel:/dev/lp0?baud=9600"
@@ -140,11 +140,11 @@ void TestDeviceUri::malformed_data() {
     QTest::newRow("options on a socket") << "socket://printer?waiteof=false"
                                          << "takes no options";
     QTest::newRow("socket without //") << "socket:printer"
-                                       << "has no host";
+                                       << "the host is missing";
     QTest::newRow("socket without host") << "socket://"
-                                         << "has no host";
+                                         << "the host is missing";
     QTest::newRow("socket, port only") << "socket://:9100"
-                                       << "has no host";
+                                       << "the host is missing";
     QTest::newRow("socket, port 0") << "socket://printer:0"
                                     << "1 to 65535";
     QTest::newRow("socket, port too large") << "socket://printer:70000"
@@ -154,7 +154,7 @@ void TestDeviceUri::malformed_data() {
     QTest::newRow("socket, signed port") << "socket://printer:+80"
                                          << "TCP port \"+80\"";
     QTest::newRow("socket with a path") << "socket://printer/queue"
-                                        << "has a path";
+                                        << "a socket takes no path";
     QTest::newRow("socket, open bracket") << "socket://[fe80::1"
                                           << "closing \"]\"";
     QTest::newRow("socket, bad IPv6") << "socket://[printer]"

@@ -323,7 +323,7 @@ void TestPortDevices::malformedSettingIsNamed() {
     DevicePortLibrary ports;
     QCOMPARE(ports.PortOpen_Entry(PORTNO_COM1, 0, 7, 8, 0, 1, 1, 1, 1, 1), 1);
     QCOMPARE(ports.lastError(),
-             QStringLiteral("the setting Ports/COM1 (\"serial:/dev/ttyS0?baud=fast\") baud "
+             QStringLiteral("the setting Ports/COM1 (\"serial:/dev/ttyS0?baud=fast\"): baud "
                             "\"fast\" is not a rate in bits per second"));
     QVERIFY(!ports.isOpen());
 

@@ -104,8 +104,8 @@ void TestSerialPort::stalledPeerFailsWithinTimeout() {
     pty.closeSlave();
     storeDevice(env, QStringLiteral("COM1"), QStringLiteral("serial:") + pty.slavePath());
     DevicePortLibrary ports;
-    useShortTimeouts(ports);
     QCOMPARE(ports.PortOpen_Entry(PORTNO_COM1, 0, 7, 8, 0, 1, 1, 1, 1, 0), 0);
+    useShortTimeouts(ports);  // after the open, as a firmware download sets them
 
     QElapsedTimer clock;
     clock.start();

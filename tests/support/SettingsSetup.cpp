@@ -15,18 +15,14 @@ bool settingsFor(const QString& model, int language, const QString& setup, Print
         return false;
     }
     static const QRegularExpression option(QStringLiteral("^(\\d+)=(-?\\d+)(in10|mm|dot)?$"));
-    static const QRegularExpression time(
-        QStringLiteral("^17=(\\d{4})-(\\d\\d)-(\\d\\d)T(\\d\\d):(\\d\\d):(\\d\\d)$"));
     const QStringList tokens = setup.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
         if (token == QLatin1String("test")) {
             out.m_bTestCommand = true;
         } else if (token.startsWith(QLatin1String("ctrl="))) {
             out.m_nControlCode = token.mid(5).toInt();
-        } else if (const auto t = time.match(token); t.hasMatch()) {
-            const auto seconds = secondsFromLocal(
-                {t.captured(1).toInt(), t.captured(2).toInt(), t.captured(3).toInt(),
-                 t.captured(4).toInt(), t.captured(5).toInt(), t.captured(6).toInt(), 0});
+        } else if (token.startsWith(QLatin1String("17="))) {
+            const std::optional<std::int64_t> seconds = parseLocalDateTime(token.mid(3));
             if (!seconds) {
                 error = QStringLiteral("no such local time: ") + token;
                 return false;
