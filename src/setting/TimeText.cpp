@@ -1,8 +1,7 @@
 #include "setting/TimeText.h"
 
+#include <QDateTime>
 #include <QLocale>
-
-#include "command/LocalTime.h"
 
 namespace {
 
@@ -13,10 +12,12 @@ QString twoDigits(int v) {
 }  // namespace
 
 QString formatLocalTime(const char* pattern, std::int64_t seconds) {
-    const std::optional<LocalDateTime> t = localDateTime(seconds);
-    if (!t) {
-        return QString();
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    if (!t.isValid()) {
+        return {};
     }
+    const QDate d = t.date();
+    const QTime h = t.time();
     QString out;
     for (const char* p = pattern; *p; ++p) {
         if (*p != '%' || !p[1]) {
@@ -25,34 +26,34 @@ QString formatLocalTime(const char* pattern, std::int64_t seconds) {
         }
         switch (*++p) {
             case 'A':
-                out += QLocale::c().dayName(t->weekday, QLocale::LongFormat);
+                out += QLocale::c().dayName(d.dayOfWeek(), QLocale::LongFormat);
                 break;
             case 'm':
-                out += twoDigits(t->month);
+                out += twoDigits(d.month());
                 break;
             case 'd':
-                out += twoDigits(t->day);
+                out += twoDigits(d.day());
                 break;
             case 'Y':
-                out += QString::number(t->year);
+                out += QString::number(d.year());
                 break;
             case 'y':
-                out += twoDigits(t->year % 100);
+                out += twoDigits(d.year() % 100);
                 break;
             case 'H':
-                out += twoDigits(t->hour);
+                out += twoDigits(h.hour());
                 break;
             case 'I':
-                out += twoDigits(t->hour % 12 == 0 ? 12 : t->hour % 12);
+                out += twoDigits(h.hour() % 12 == 0 ? 12 : h.hour() % 12);
                 break;
             case 'M':
-                out += twoDigits(t->minute);
+                out += twoDigits(h.minute());
                 break;
             case 'S':
-                out += twoDigits(t->second);
+                out += twoDigits(h.second());
                 break;
             case 'p':
-                out += t->hour < 12 ? QLatin1String("AM") : QLatin1String("PM");
+                out += h.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM");
                 break;
             default:
                 out += QLatin1Char(*p);
