@@ -52,8 +52,8 @@ std::optional<QString> cliMainPath(const CliArgs& args, QString& error) {
     return path;
 }
 
-void splitArguments(const QStringList& args, std::span<const CliOptionSpec> known,
-                    QStringList& options, QStringList& plain) {
+void splitArguments(const QStringList& args, std::span<const CliOption> known, QStringList& options,
+                    QStringList& plain) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--")) {
@@ -65,7 +65,7 @@ void splitArguments(const QStringList& args, std::span<const CliOptionSpec> know
             continue;
         }
         options << arg;
-        for (const CliOptionSpec& option : known) {
+        for (const CliOption& option : known) {
             if (option.takesValue && arg == QLatin1String(option.name) && i + 1 < args.size()) {
                 options << args[++i];
                 break;

@@ -27,5 +27,5 @@ std::optional<QString> cliMainPath(const CliArgs& args, QString& error);
 // Splits `args` into options (for CliArgs::parse with `known`) and the other arguments, in order.
 // A value that follows an option taking one stays with its option; everything after "--" is a
 // plain argument.
-void splitArguments(const QStringList& args, std::span<const CliOptionSpec> known,
-                    QStringList& options, QStringList& plain);
+void splitArguments(const QStringList& args, std::span<const CliOption> known, QStringList& options,
+                    QStringList& plain);

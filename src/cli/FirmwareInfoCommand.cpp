@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<CliOptionSpec, 3> kOptions{{
+constexpr std::array<CliOption, 3> kOptions{{
     {"--model", true},
     {"--lang", true},
     {"--main-path", true},

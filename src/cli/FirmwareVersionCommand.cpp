@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<CliOptionSpec, 1> kOptions{{
+constexpr std::array<CliOption, 1> kOptions{{
     {"--device", true},
 }};
 
