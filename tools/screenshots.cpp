@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +21,9 @@
 #include "app/CSetwrightApp.h"
 #include "app/CSetwrightSheet.h"
 #include "app/UserSettings.h"
+#include "firmware/CFirmUpdate.h"
+#include "firmware/CProgressDlg.h"
+#include "firmware/DevicePicture.h"
 #include "setting/CPrinterSetting.h"
 #include "setting/CSelectPrinter.h"
 #include "setting/CSerialSetting.h"
@@ -84,6 +88,46 @@ void preparePrinterPage(CPrinterSetting* page) {
     page->OnKillfocusValue();
 }
 
+// The firmware page with TD-521 and CMDA on LPT1 and a firmware file chosen, so the message shows
+// the version found in it.
+void prepareFirmwarePage(CFirmUpdate* page, const QString& mainPath) {
+    if (auto* models = qobject_cast<QListWidget*>(page->control(1024))) {
+        const QList<QListWidgetItem*> rows =
+            models->findItems(QStringLiteral("TD-521"), Qt::MatchExactly);
+        if (!rows.isEmpty()) {
+            models->setCurrentItem(rows.first());
+        }
+    }
+    const QString image = mainPath + QStringLiteral("Firmware/TD521A_300.bin");
+    {
+        QFile file(image);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(
+                "\x7f\x01"
+                "Firmware Version: N2A2-3.00 (example image)");
+        }
+    }
+    page->setFileChooser([image](const FirmwareFileRequest&) { return image; });
+    page->OnBrowse();
+    // The file label would show the scratch folder's random name: show the path the file has in
+    // an operator's default installation folder, so the picture is the same on every run.
+    if (auto* label = qobject_cast<QLabel*>(page->control(1115))) {
+        label->setText(QStringLiteral(
+            "/home/operator/.local/share/KORVANT SOFTWARE/Setwright/Firmware/TD521A_300.bin"));
+    }
+}
+
+// The installation folder's own device pictures, drawn from the built-in ones, since the example
+// settings file switches own pictures on.
+bool writeLogoPictures(const QString& mainPath) {
+    return devicePicture(IDB_PRINTER_PICTURE)
+               .toImage()
+               .save(mainPath + QStringLiteral("PLogo.bmp"), "BMP") &&
+           devicePicture(IDB_KEYBOARD_PICTURE)
+               .toImage()
+               .save(mainPath + QStringLiteral("KLogo.bmp"), "BMP");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +146,7 @@ int main(int argc, char** argv) {
     const QString mainPath = scratch.path() + QStringLiteral("/install/");
     if (!scratch.isValid() || !QDir().mkpath(mainPath + QStringLiteral("Firmware")) ||
         !QFile::copy(iniFile, mainPath + QStringLiteral("Setwright.ini")) ||
-        !QDir().mkpath(outFolder)) {
+        !writeLogoPictures(mainPath) || !QDir().mkpath(outFolder)) {
         err() << "cannot set up the installation folder from " << iniFile << '\n';
         return 1;
     }
@@ -132,7 +176,13 @@ int main(int argc, char** argv) {
         ok &= save(&serial, outFolder, QStringLiteral("serial-setting.png"));
 
         sheet->setActiveIndex(1);
+        prepareFirmwarePage(setwright.firmwarePage(), mainPath);
         ok &= save(sheet, outFolder, QStringLiteral("firmware-page.png"));
+
+        CProgressDlg progress(QStringLiteral("LPT1"));
+        progress.SetProgress(40);
+        progress.show();
+        ok &= save(&progress, outFolder, QStringLiteral("progress.png"));
         sheet->hide();
         setwright.Finish();
     }

@@ -84,6 +84,12 @@ void setPickerRange(QDateTimeEdit* picker) {
                              QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
 }
 
+void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFrameShape(QFrame::StyledPanel);
@@ -256,9 +262,7 @@ QWidget* CPrinterSetting::buildPanel() {
     // Inputs keep their place while hidden, so the panel does not change size from option to
     // option.
     for (QWidget* w : m_inputs->findChildren<QWidget*>()) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
+        keepPlaceWhenHidden(w);
     }
 
     auto* grid = new QGridLayout(m_panel);
@@ -366,13 +370,9 @@ QWidget* CPrinterSetting::buildSelectionBlock() {
                             QStringLiteral("serialButton"), &CPrinterSetting::OnSerialButton);
     grid->addWidget(m_serialButton, 3, 2);
     grid->setColumnStretch(3, 1);
-    m_protocolCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_protocolCaption), static_cast<QWidget*>(m_protocolLabel)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+    // The protocol row keeps its place while a non-serial interface hides it.
+    keepPlaceWhenHidden(m_protocolCaption);
+    keepPlaceWhenHidden(m_protocolLabel);
     return block;
 }
 
@@ -439,6 +439,7 @@ bool CPrinterSetting::acceptClick() {
     }
     if (m_boxState == BoxState::Rejected) {
         writeButtons();
+        returnFocusToValueBox();
         return false;
     }
     return true;
@@ -512,8 +513,7 @@ void CPrinterSetting::ShowOptionPanel() {
     m_inputLabel->show();
     if (inputs.valueBox) {
         m_inputs->setCurrentIndex(PAGE_VALUE);
-        for (QWidget* w : {static_cast<QWidget*>(m_valueEdit), static_cast<QWidget*>(m_unitLabel),
-                           static_cast<QWidget*>(m_limitsText)}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_valueEdit, m_unitLabel, m_limitsText}) {
             w->show();
         }
         m_valueEdit->setEnabled(ticked);

@@ -82,8 +82,9 @@ private:
     template <typename W>
     W* add(int id, W* widget, const QString& name);
 
-    // Commits an edited value box first; false when the box holds text whose commit failed, and
-    // then the buttons show the record again, so the click that took the focus does nothing.
+    // Commits an edited value box first; false when the box holds text whose commit failed: then
+    // the buttons show the record again, so the click that took the focus does nothing, and the
+    // operator is back in the box.
     bool acceptClick();
     void writeButtons();
     void setValueText(const QString& text);

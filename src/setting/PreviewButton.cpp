@@ -17,7 +17,6 @@ PreviewButton::PreviewButton(QWidget* parent)
 void PreviewButton::setPicture(int id) {
     m_picture = id;
     m_renderer->load(previewPath(id));
-    setFixedSize(kPictureSize);
     setAccessibleDescription(QStringLiteral("Preview %1").arg(id));
     repaint();
 }

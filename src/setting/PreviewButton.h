@@ -13,7 +13,8 @@ public:
 
     explicit PreviewButton(QWidget* parent = nullptr);
 
-    // Shows picture `id` of the catalogue, sizes the button to it and redraws it at once.
+    // Shows picture `id` of the catalogue and redraws the button at once. Every picture has the
+    // button's size.
     void setPicture(int id);
     int picture() const { return m_picture; }
 

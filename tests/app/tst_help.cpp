@@ -2,16 +2,21 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QtTest>
+#include <functional>
 
 #include "app/CSetwrightApp.h"
 #include "app/CSetwrightSheet.h"
 #include "app/HelpContext.h"
 #include "app/HelpViewer.h"
+#include "app/Prompter.h"
+#include "firmware/DownloadEventLog.h"
+#include "firmware/FirmwareDownload.h"
 #include "firmware/FirmwareTable.h"
 #include "model/PrinterModel.h"
 #include "port/PortLibrary.h"
@@ -112,6 +117,42 @@ QString text(std::string_view s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
+QString modelColumn(int model) {
+    return builtInModelName(model).section(QLatin1Char(' '), 0, 0);
+}
+
+QString minutesText(int ms) {
+    const int s = ms / 1000;
+    return QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString writeFileOf(const QString& folder, const QString& name, qsizetype size) {
+    QFile f(folder + QLatin1Char('/') + name);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QByteArray(size, 'x'));
+    }
+    return f.fileName();
+}
+
+// Runs `download` on a recorder that opens nothing and waits for nothing; the milliseconds it
+// would have waited, or -1 when it failed.
+int waitedMs(const std::function<bool(DownloadServices&)>& download) {
+    DownloadEventLog log;
+    const ScopedPortLibrary ports(&log);
+    const ScopedPrompter messages(&log);
+    DownloadServices services{log, log.progressFactory()};
+    if (!download(services)) {
+        return -1;
+    }
+    int ms = 0;
+    for (const QString& event : log.events()) {
+        if (event.startsWith(QLatin1String("wait "))) {
+            ms += event.mid(5).toInt();
+        }
+    }
+    return ms;
+}
+
 }  // namespace
 
 class TestHelp : public QObject {
@@ -132,6 +173,9 @@ private slots:
     void limitsTables_data();
     void limitsTables();
     void firmwareTable();
+    void printerWaitingTimes_data();
+    void printerWaitingTimes();
+    void keyboardUnitWaitingTime();
     void exampleSettingsFileIsVerbatim();
     void portDefaults();
     void cleanup();
@@ -382,7 +426,7 @@ void TestHelp::firmwareTable() {
     QCOMPARE(versions.size(), kFirmwareRowCount);
     for (int i = 0; i < kFirmwareRowCount; ++i) {
         const FirmwareRow& fw = ::firmwareTable()[i];
-        QString model = builtInModelName(fw.model).section(QLatin1Char(' '), 0, 0);
+        QString model = modelColumn(fw.model);
         if (fw.model == MODEL_TD521) {
             model.prepend(builtInModelName(MODEL_TD513) + QStringLiteral(", "));
         }
@@ -399,6 +443,68 @@ void TestHelp::firmwareTable() {
                                            supportedVersion(fw.model, fw.language), stage, h1,
                                            waiting.value(stage + QLatin1Char(' ') + h1)}));
     }
+}
+
+void TestHelp::printerWaitingTimes_data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("language");
+    // One pair of each final stage, with and without H1.
+    QTest::newRow("life with H1: TD-511 CMDA") << int(MODEL_TD511) << int(LANG_CMDA);
+    QTest::newRow("life without H1: HV-7200 CMDZ") << int(MODEL_HV7200) << int(LANG_CMDZ);
+    QTest::newRow("whole: TD-531 CMDB") << int(MODEL_TD531) << int(LANG_CMDB);
+    QTest::newRow("split with H1: HV-7100 CMDB") << int(MODEL_HV7100) << int(LANG_CMDB);
+}
+
+void TestHelp::printerWaitingTimes() {
+    QFETCH(int, model);
+    QFETCH(int, language);
+    QTemporaryDir media;
+    const FirmwareRow* row = firmwareRow(model, language);
+    QVERIFY(row);
+    PrinterDownload job;
+    job.stage = *finalStage(model, language);
+    job.sendH1 = runsH1Stage(model);
+    job.loaderFile = writeFileOf(media.path(), text(row->loader), 16);
+    job.lifeFile = text(row->lifeFile);
+    for (const QString& name :
+         {QStringLiteral("H9"), QStringLiteral("H1"), QStringLiteral("UPDATE.CMD")}) {
+        writeFileOf(media.path(), name, 16);
+    }
+    if (!job.lifeFile.isEmpty()) {
+        writeFileOf(media.path(), job.lifeFile, 16);
+    }
+    job.firmFile = writeFileOf(media.path(), QStringLiteral("fw.bin"), 2 * kSplitBlockSize);
+
+    const int ms =
+        waitedMs([&job](DownloadServices& s) { return DownloadPrinterFirmware(job, s); });
+    QVERIFY(ms > 0);
+
+    // The manual's waiting time for this model and language is what the download waits.
+    const QString waited = minutesText(ms);
+    int rows = 0;
+    for (const QStringList& r :
+         tableRows(QStringLiteral("firmware.html"), QStringLiteral("firmware-versions"))) {
+        if (r[0].split(QStringLiteral(", ")).contains(modelColumn(model)) &&
+            r[1] == QLatin1String(kLanguageNames[language])) {
+            QCOMPARE(r[6], waited);
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 1);
+}
+
+void TestHelp::keyboardUnitWaitingTime() {
+    QTemporaryDir media;
+    KduDownload job;
+    job.loaderFile = writeFileOf(media.path(), QStringLiteral("Loader.abs"), 16);
+    job.firmFile = writeFileOf(media.path(), QStringLiteral("KDU.bin"), 16);
+    const int ms = waitedMs([&job](DownloadServices& s) { return DownloadKduFirmware(job, s); });
+    QVERIFY(ms > 0);
+    const QString seconds = QString::number(ms / 1000.0, 'f', 1);
+    QVERIFY2(
+        readResource(kHelpDir + QStringLiteral("firmware.html"))
+            .contains(QStringLiteral("Waiting time, writes not counted: %1 seconds.").arg(seconds)),
+        qPrintable(seconds));
 }
 
 void TestHelp::exampleSettingsFileIsVerbatim() {
