@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Every message box and Yes/No question the operator sees goes through one Prompter. The window
-// installs one that shows real boxes; tests and the command-line companion install their own.
 // The icon a message box carries.
 enum class MessageIcon { None, Warning, Error };
 
+// Every message box and Yes/No question the operator sees goes through one Prompter. The window
+// installs one that shows real boxes; tests and the command-line companion install their own.
 class Prompter {
 public:
     virtual ~Prompter() = default;

@@ -21,6 +21,7 @@ public:
     int PortTimeSet_Entry(int t1, int t2, int t3, int t4, int t5) override;
     int PortWrite_Entry(int reserved, int count, const unsigned char* bytes, int mode) override;
     int PortClose_Entry() override;
+    QString lastError() const override { return m_inner.lastError(); }
 
 private:
     int run(const std::function<int(PortLibrary&)>& call);

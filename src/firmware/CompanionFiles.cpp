@@ -1,9 +1,10 @@
 #include "firmware/CompanionFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
+
+#include "firmware/FirmwareVersion.h"
 
 namespace CompanionFiles {
 
@@ -43,18 +44,9 @@ QString matchCase(const QString& path) {
 }
 
 std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(matchCase(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const qint64 size = file.size();
-    if (size > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    const bool shortRead = !file.isSequential() && bytes.size() != size;
-    if (file.error() != QFileDevice::NoError || shortRead) {
-        return std::nullopt;
+    std::optional<QByteArray> bytes = ReadFirmwareFile(matchCase(path));
+    if (bytes && bytes->size() > std::numeric_limits<int>::max()) {
+        return std::nullopt;  // one write carries at most this many bytes
     }
     return bytes;
 }

@@ -51,7 +51,8 @@ int DownloadEventLog::PortWrite_Entry(int reserved, int count, const unsigned ch
 
 int DownloadEventLog::PortClose_Entry() {
     add(QStringLiteral("close"));
-    return m_ports.PortClose_Entry();
+    const int result = m_ports.PortClose_Entry();
+    return m_failCloses.contains(++m_closes) ? 1 : result;
 }
 
 void DownloadEventLog::Wait(int milliseconds) {

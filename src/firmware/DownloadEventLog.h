@@ -26,6 +26,7 @@ public:
     int PortTimeSet_Entry(int t1, int t2, int t3, int t4, int t5) override;
     int PortWrite_Entry(int reserved, int count, const unsigned char* bytes, int mode) override;
     int PortClose_Entry() override;
+    QString lastError() const override { return m_ports.lastError(); }
 
     void Wait(int milliseconds) override;
 
@@ -41,6 +42,9 @@ public:
     const QStringList& events() const { return m_events; }
     RecordingPortLibrary& ports() { return m_ports; }
 
+    // Makes the n-th close (1-based) report that the port could not finish its output.
+    void failClose(int n) { m_failCloses.append(n); }
+
     // Runs before each wait with the wait's number, counted from 1. For tests that change the
     // files on disk while a download waits.
     void setWaitHook(std::function<void(int)> hook) { m_waitHook = std::move(hook); }
@@ -54,5 +58,7 @@ private:
     RecordingPortLibrary m_ports;
     QStringList m_events;
     std::function<void(int)> m_waitHook;
+    QList<int> m_failCloses;
+    int m_closes = 0;
     int m_waits = 0;
 };

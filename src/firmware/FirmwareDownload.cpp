@@ -5,6 +5,7 @@
 #include "app/Prompter.h"
 #include "firmware/CompanionFiles.h"
 #include "firmware/DownloadWaiter.h"
+#include "firmware/FirmwareVersion.h"
 #include "port/PortLibrary.h"
 #include "res/Texts.h"
 
@@ -32,10 +33,6 @@ QString text(const char* t) {
 
 void showDownloadError(const QString& message) {
     prompter().showMessageBox(message, text(Texts::kDownloadCaption), MessageIcon::Error);
-}
-
-QString unreadableMessage(const QString& path) {
-    return text(Texts::kFirmwareUnreadable).arg(path);
 }
 
 QString tooShortMessage(const QString& path, qsizetype size) {
@@ -68,7 +65,8 @@ public:
                    m_writeMode) != 0;
     }
 
-    void close() { portLibrary().PortClose_Entry(); }
+    // Closes the port; false when the port could not finish sending what it had taken.
+    bool close() { return portLibrary().PortClose_Entry() == 0; }
 
     // Reads `path` for a port that is open. A file that cannot be read shows `missing` and closes
     // the port.
@@ -81,11 +79,12 @@ public:
         return bytes;
     }
 
-    // Writes `bytes` to the open port and closes it, whatever the outcome.
+    // Writes `bytes` to the open port and closes it, whatever the outcome. A file is sent only
+    // when the port took it and also finished sending it at the close.
     bool writeAndClose(const QByteArray& bytes) {
         const bool written = write(bytes);
-        close();
-        return written;
+        const bool finished = close();
+        return written && finished;
     }
 
     // One open-write-close cycle of a file: false when the port does not open, the file cannot
@@ -134,7 +133,7 @@ bool sendFinalStage(Download& d, const PrinterDownload& job, const QString& fold
             for (int position = 26; position <= 31; ++position) {
                 d.tick(position, 5500);
             }
-            if (!d.transfer(kFinalOpen, image, unreadableMessage(image))) {
+            if (!d.transfer(kFinalOpen, image, firmwareFileUnreadableMessage(image))) {
                 return false;
             }
             for (int position = 31; position <= 100; ++position) {
@@ -143,7 +142,7 @@ bool sendFinalStage(Download& d, const PrinterDownload& job, const QString& fold
             return true;
         }
         case STAGE_WHOLE:
-            if (!d.transfer(kFinalOpen, image, unreadableMessage(image))) {
+            if (!d.transfer(kFinalOpen, image, firmwareFileUnreadableMessage(image))) {
                 return false;
             }
             for (int position = 26; position <= 100; ++position) {
@@ -154,7 +153,7 @@ bool sendFinalStage(Download& d, const PrinterDownload& job, const QString& fold
             const std::optional<QByteArray> bytes = CompanionFiles::readWhole(image);
             if (!bytes || bytes->size() < 2 * kSplitBlockSize) {
                 showDownloadError(bytes ? tooShortMessage(image, bytes->size())
-                                        : unreadableMessage(image));
+                                        : firmwareFileUnreadableMessage(image));
                 return false;
             }
             if (!d.transfer(kFinalOpen, bytes->first(kSplitBlockSize))) {
@@ -190,7 +189,7 @@ bool DownloadPrinterFirmware(const PrinterDownload& job, DownloadServices& servi
     // whole enough, before the first byte goes out.
     const std::optional<QByteArray> image = CompanionFiles::readWhole(job.firmFile);
     if (!image) {
-        showDownloadError(unreadableMessage(job.firmFile));
+        showDownloadError(firmwareFileUnreadableMessage(job.firmFile));
         return false;
     }
     if (job.stage == STAGE_SPLIT && image->size() < 2 * kSplitBlockSize) {

@@ -66,7 +66,6 @@ inline constexpr char kUpdateCmdMissing[] = "UPDATE.CMD does not exist";
 inline constexpr char kLifeFileMissing[] = "Life File does not exist";
 inline constexpr char kKduLoaderMissing[] = "Loader.ABS does not exist";
 inline constexpr char kKduFirmwareMissing[] = "Firmwar File does not exist";
-inline constexpr char kFirmwareUnreadable[] = "The firmware file cannot be read:\n%1";
 inline constexpr char kSplitImageTooShort[] =
     "The firmware file is too short for this model:\n%1\nIt holds %2 bytes; this model takes two "
     "blocks of 262144 bytes (524288 bytes). Nothing was sent.";

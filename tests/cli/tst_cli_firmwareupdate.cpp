@@ -126,15 +126,18 @@ private slots:
         QTest::newRow("pair without firmware")
             << QStringList{"--device", "printer", "--model", "TD512", "--lang",
                            "CMDA",     "--port",  "LPT1",    "f.bin"}
-            << "TD512 has no firmware for CMDA";
+            << "TD512 with CMDA has no firmware files";
         QTest::newRow("unknown language")
             << QStringList{"--device", "printer", "--model", "TD511", "--lang",
                            "CMDX",     "--port",  "LPT1",    "f.bin"}
-            << "unknown language 'CMDX'";
+            << "--lang: no language 'CMDX'";
         QTest::newRow("no file") << QStringList{"--device", "kdu", "--port", "COM1"}
                                  << "FILE is required";
         QTest::newRow("option without value")
             << QStringList{"--device"} << "--device needs a value";
+        QTest::newRow("two files")
+            << QStringList{"--device", "kdu", "--port", "COM1", "a.bin", "b.bin"}
+            << "one FILE only, not 2";
     }
     void badUsage() {
         QFETCH(QStringList, args);

@@ -258,34 +258,37 @@ private slots:
         QTest::addColumn<int>("device");
         QTest::addColumn<int>("failOpen");
         QTest::addColumn<int>("failWrite");
+        QTest::addColumn<int>("failClose");
         QTest::addColumn<QStringList>("tail");
         QTest::addColumn<int>("writes");
 
+        const QStringList closed{"close", "dialog-close", "result FALSE"};
         QTest::newRow("printer: loader open fails")
-            << 0 << 2 << 0
+            << 0 << 2 << 0 << 0
             << QStringList{"open 1 0 7 8 0 1 1 1 1 0", "dialog-close", "result FALSE"} << 1;
         QTest::newRow("printer: H1 write fails")
-            << 0 << 0 << 3 << QStringList{"write 0 5 1", "close", "dialog-close", "result FALSE"}
-            << 3;
+            << 0 << 0 << 3 << 0 << QStringList{"write 0 5 1"} + closed << 3;
+        QTest::newRow("printer: the loader's close cannot finish the output")
+            << 0 << 0 << 0 << 2 << QStringList{"write 0 11 1"} + closed << 2;
         QTest::newRow("printer: first block of the split image fails")
-            << 0 << 0 << 5
-            << QStringList{"write 0 262144 1", "close", "dialog-close", "result FALSE"} << 5;
+            << 0 << 0 << 5 << 0 << QStringList{"write 0 262144 1"} + closed << 5;
         QTest::newRow("keyboard unit: open fails")
-            << 1 << 1 << 0
+            << 1 << 1 << 0 << 0
             << QStringList{"dialog COM1", "open 4 0 7 0 0 0 1 1 1 0", "dialog-close",
                            "result FALSE"}
             << 0;
         QTest::newRow("keyboard unit: loader write fails")
-            << 1 << 0 << 1 << QStringList{"write 0 19 0", "close", "dialog-close", "result FALSE"}
-            << 1;
+            << 1 << 0 << 1 << 0 << QStringList{"write 0 19 0"} + closed << 1;
         QTest::newRow("keyboard unit: firmware write fails")
-            << 1 << 0 << 2
-            << QStringList{"write 0 600000 0", "close", "dialog-close", "result FALSE"} << 2;
+            << 1 << 0 << 2 << 0 << QStringList{"write 0 600000 0"} + closed << 2;
+        QTest::newRow("keyboard unit: the close cannot finish the firmware")
+            << 1 << 0 << 0 << 1 << QStringList{"write 0 600000 0"} + closed << 2;
     }
     void portFailures() {
         QFETCH(int, device);
         QFETCH(int, failOpen);
         QFETCH(int, failWrite);
+        QFETCH(int, failClose);
         QFETCH(QStringList, tail);
         QFETCH(int, writes);
 
@@ -296,6 +299,9 @@ private slots:
         }
         if (failWrite) {
             log.ports().failWrite(failWrite);
+        }
+        if (failClose) {
+            log.failClose(failClose);
         }
         const QStringList events =
             device == 0 ? runPrinter(printerJob(STAGE_SPLIT, true), log) : runKdu(kduJob(), log);
@@ -312,7 +318,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("missing image, whole")
-            << int(STAGE_WHOLE) << -1 << "The firmware file cannot be read:\\n%1";
+            << int(STAGE_WHOLE) << -1 << "The firmware file could not be read:\\n%1";
         QTest::newRow("split image one byte short")
             << int(STAGE_SPLIT) << 524287
             << "The firmware file is too short for this model:\\n%1\\nIt holds 524287 bytes; this "
@@ -346,7 +352,7 @@ private slots:
         QTest::addColumn<int>("stage");
         QTest::addColumn<QStringList>("tail");
         const QString message =
-            QStringLiteral("message The firmware file cannot be read:\\n") + "%1";
+            QStringLiteral("message The firmware file could not be read:\\n") + "%1";
         QTest::newRow("whole") << int(STAGE_WHOLE)
                                << QStringList{"open 1 0 1 8 0 1 1 1 1 0",
                                               "timeouts 0 0 0 1000 5000",
