@@ -565,7 +565,9 @@ void TestFaults::faults() {
     }
 
     QCOMPARE(ok, false);
-    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    // The download's log escapes line breaks.
+    QCOMPARE(messages,
+             message.isEmpty() ? QStringList() : QStringList{DownloadEventLog::escaped(message)});
     QVERIFY(!real.isOpen());
 
     // The device was let go: nothing of this process holds the line, and the port opens again.
