@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <optional>
 
+#include "port/BaudRates.h"
 #include "port/DeviceUri.h"
 
 // The line settings a serial port is opened with.
@@ -20,11 +20,6 @@ struct SerialLineSettings {
     // "19200 7E2", followed by " soft" or " hard" when the line has flow control.
     QString toString() const;
 };
-
-// The rates of baud codes 1..15, in code order.
-inline constexpr std::array<qint32, 15> kBaudRates = {110,   300,   600,    1200,   2400,
-                                                      4800,  9600,  14400,  19200,  38400,
-                                                      56000, 57600, 115200, 128000, 256000};
 
 // The rate of a baud code, or nothing when the code is not 1..15.
 std::optional<qint32> baudRateForCode(int baudCode);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "port/BaudRates.h"
+
 // Command languages.
 enum Language : int { LANG_CMDA, LANG_CMDB, LANG_CMDZ };
 inline constexpr int kLanguageCount = 3;
@@ -98,6 +100,3 @@ struct SerialSetting {
     friend bool operator==(const SerialSetting&, const SerialSetting&) = default;
 };
 
-inline constexpr std::array<int, 15> kBaudRates{110,   300,   600,    1200,   2400,
-                                                4800,  9600,  14400,  19200,  38400,
-                                                56000, 57600, 115200, 128000, 256000};

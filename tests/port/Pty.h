@@ -15,6 +15,8 @@ public:
     bool isValid() const { return m_master >= 0; }
     QString slavePath() const { return m_slavePath; }
     int slave() const { return m_slave; }
+    // The device's end, for a test that plays the device from an event loop.
+    int master() const { return m_master; }
 
     // Everything the code under test has written so far.
     QByteArray readAll();
