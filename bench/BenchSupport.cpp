@@ -41,6 +41,7 @@ ChildRun runChild(const QString& program, const QStringList& args, const QString
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const QByteArray outPath = stdoutPath.toLocal8Bit();
     if (toPipe) {
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);

@@ -33,7 +33,7 @@ struct ChildRun {
     QByteArray out;            // everything it wrote on its standard output
 };
 
-// Runs `program` with `args`, standard input from /dev/null and standard output into a pipe
+// Runs `program` with `args`, standard input and error on /dev/null, standard output into a pipe
 // (or into the file `stdoutPath`, truncated, when it is not empty; `out` is then empty).
 ChildRun runChild(const QString& program, const QStringList& args,
                   const QString& stdoutPath = QString());

@@ -1,6 +1,9 @@
 // Writing a 1 MiB firmware image through the port library (open, one write, close) against `cat`
 // writing the same image to the same target: a file on the disk, a file in memory (tmpfs) and a
-// pseudo-terminal whose master a reader thread drains. Throughputs are medians over several runs.
+// pseudo-terminal whose master a reader thread drains. Starting a process costs more than writing
+// a megabyte, so cat writes the image many times over in one run, and its time is taken net of a
+// run of cat on an empty file to the same target.
+// Throughputs are medians over several runs.
 // Usage: bench_port_write [runs]   (9 by default)
 #include <fcntl.h>
 #include <pty.h>
@@ -26,24 +29,35 @@
 namespace {
 
 constexpr qsizetype kImageSize = 1024 * 1024;
+constexpr int kCatRepeats = 32;
 
-// The time one write of the image takes through the real port library, open to close, with
-// `port` mapped to `uri` in the private store. Negative when a call failed.
-std::int64_t writeThroughLibrary(const QString& storeFile, int port, const QString& uri,
+struct LibraryTimes {
+    std::int64_t openNs = -1;
+    std::int64_t writeNs = -1;
+    std::int64_t closeNs = -1;  // closing, and the bytes arriving at the far end
+    std::int64_t total() const { return openNs + writeNs + closeNs; }
+};
+
+// The times one write of the image takes through the real port library, open to close, with
+// `port` mapped to `uri` in the private store. Negative total when a call failed.
+LibraryTimes writeThroughLibrary(const QString& storeFile, int port, const QString& uri,
                                  const QByteArray& image, const std::function<void()>& waitDone) {
     {
         QSettings store(storeFile, QSettings::IniFormat);
         store.setValue(QStringLiteral("Ports/%1").arg(port == PORTNO_FILE ? "FILE" : "COM1"), uri);
     }
     DevicePortLibrary lib;
+    LibraryTimes times;
     const std::int64_t start = Bench::monotonicNs();
     if (lib.PortOpen_Entry(port, 0, 7, 8, 0, 1, 1, 1, 1, 0) != 0) {
         std::fprintf(stderr, "open failed: %s\n", qPrintable(lib.lastError()));
-        return -1;
+        return {};
     }
     lib.PortTimeSet_Entry(0, 0, 0, 1000, 5000);
+    const std::int64_t opened = Bench::monotonicNs();
     const int written = lib.PortWrite_Entry(
         0, int(image.size()), reinterpret_cast<const unsigned char*>(image.constData()), 0);
+    const std::int64_t wrote = Bench::monotonicNs();
     const int closed = lib.PortClose_Entry();
     if (waitDone) {
         waitDone();
@@ -51,9 +65,9 @@ std::int64_t writeThroughLibrary(const QString& storeFile, int port, const QStri
     const std::int64_t end = Bench::monotonicNs();
     if (!written || closed != 0) {
         std::fprintf(stderr, "write failed: %s\n", qPrintable(lib.lastError()));
-        return -1;
+        return {};
     }
-    return end - start;
+    return {opened - start, wrote - opened, end - wrote};
 }
 
 std::int64_t writeThroughCat(const QString& imagePath, const QString& target,
@@ -134,29 +148,43 @@ private:
 };
 
 struct Result {
-    std::vector<std::int64_t> library;
-    std::vector<std::int64_t> cat;
-};
+    std::vector<std::int64_t> library, open, write, close;
+    std::vector<std::int64_t> cat, catEmpty;
 
-void report(const char* target, const Result& r) {
-    if (r.library.empty() || r.cat.empty()) {
-        std::printf("  %s: no complete run\n", target);
-        return;
+    void add(const LibraryTimes& t) {
+        if (t.openNs >= 0) {
+            library.push_back(t.total());
+            open.push_back(t.openNs);
+            write.push_back(t.writeNs);
+            close.push_back(t.closeNs);
+        }
     }
-    const double mib = double(kImageSize) / (1024.0 * 1024.0);
-    const double lib = mib / (double(Bench::median(r.library)) / 1e9);
-    const double cat = mib / (double(Bench::median(r.cat)) / 1e9);
-    std::printf(
-        "  %s: port library %.1f MiB/s (%s ms), cat %.1f MiB/s (%s ms), ratio %.2f "
-        "(target >= 0.9)\n",
-        target, lib, qPrintable(Bench::ms(Bench::median(r.library))), cat,
-        qPrintable(Bench::ms(Bench::median(r.cat))), lib / cat);
-}
+};
 
 void add(std::vector<std::int64_t>& to, std::int64_t ns) {
     if (ns > 0) {
         to.push_back(ns);
     }
+}
+
+void report(const char* target, const Result& r) {
+    if (r.library.empty() || r.cat.empty() || r.catEmpty.empty()) {
+        std::printf("  %s: no complete run\n", target);
+        return;
+    }
+    const double mib = double(kImageSize) / (1024.0 * 1024.0);
+    const std::int64_t libNs = Bench::median(r.library);
+    const std::int64_t catNs =
+        std::max<std::int64_t>(1, Bench::median(r.cat) - Bench::median(r.catEmpty));
+    const double lib = mib / (double(libNs) / 1e9);
+    const double cat = kCatRepeats * mib / (double(catNs) / 1e9);
+    std::printf(
+        "  %s: port library %.1f MiB/s (%s ms: open %s, write %s, close %s), cat %.1f "
+        "MiB/s (%s ms for %d MiB net of its %s ms start), ratio %.2f (target >= 0.9)\n",
+        target, lib, qPrintable(Bench::ms(libNs)), qPrintable(Bench::ms(Bench::median(r.open))),
+        qPrintable(Bench::ms(Bench::median(r.write))),
+        qPrintable(Bench::ms(Bench::median(r.close))), cat, qPrintable(Bench::ms(catNs)),
+        kCatRepeats, qPrintable(Bench::ms(Bench::median(r.catEmpty))), lib / cat);
 }
 
 }  // namespace
@@ -173,17 +201,27 @@ int main(int argc, char* argv[]) {
     const QString storeFile = disk.path() + QStringLiteral("/user.ini");
     UserSettings::useFileForTests(storeFile);
 
+    // The image for the port library; for cat, the same image many times over, so that the
+    // noise of starting a process is small beside the writing; and an empty file to measure
+    // that start.
     const QByteArray image = Bench::patternBytes(kImageSize);
-    const QString imagePath = disk.path() + QStringLiteral("/image.bin");
+    const QString longPath = disk.path() + QStringLiteral("/long.bin");
+    const QString emptyPath = disk.path() + QStringLiteral("/empty.bin");
     {
-        QFile f(imagePath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(image) != image.size()) {
-            std::fputs("bench_port_write: cannot write the image\n", stderr);
+        QFile longFile(longPath);
+        QFile emptyFile(emptyPath);
+        bool ok = longFile.open(QIODevice::WriteOnly) && emptyFile.open(QIODevice::WriteOnly);
+        for (int i = 0; ok && i < kCatRepeats; ++i) {
+            ok = longFile.write(image) == image.size();
+        }
+        if (!ok) {
+            std::fputs("bench_port_write: cannot write the files for cat\n", stderr);
             return 1;
         }
     }
 
-    std::printf("writing a 1 MiB image, median of %d runs each\n", runs);
+    std::printf("writing a 1 MiB image, median of %d runs each; cat writes it %d times over\n",
+                runs, kCatRepeats);
     for (const QTemporaryDir* dir : {&disk, &memory}) {
         if (!dir->isValid()) {
             continue;
@@ -191,9 +229,10 @@ int main(int argc, char* argv[]) {
         const QString target = dir->path() + QStringLiteral("/out.bin");
         Result r;
         for (int i = 0; i < runs; ++i) {
-            add(r.library,
-                writeThroughLibrary(storeFile, PORTNO_FILE, fileDeviceUri(target), image, {}));
-            add(r.cat, writeThroughCat(imagePath, target, {}));
+            r.add(writeThroughLibrary(storeFile, PORTNO_FILE, fileDeviceUri(target), image, {}));
+            add(r.cat, writeThroughCat(longPath, target, {}));
+            // To a file of its own: truncating the long output would count as start-up.
+            add(r.catEmpty, writeThroughCat(emptyPath, target + QStringLiteral(".empty"), {}));
         }
         report(dir == &disk ? "file on disk" : "file in memory (tmpfs)", r);
     }
@@ -204,14 +243,17 @@ int main(int argc, char* argv[]) {
         const QString uri = QStringLiteral("serial:%1").arg(pty.slavePath());
         for (int i = 0; i < runs; ++i) {
             pty.reset();
-            add(r.library, writeThroughLibrary(storeFile, PORTNO_COM1, uri, image,
-                                               [&pty] { pty.waitFor(kImageSize); }));
+            r.add(writeThroughLibrary(storeFile, PORTNO_COM1, uri, image,
+                                      [&pty] { pty.waitFor(kImageSize); }));
             if (pty.received() != kImageSize) {
-                std::fprintf(stderr, "pty: %lld bytes arrived\n", (long long)pty.received());
+                std::fprintf(stderr, "pty: %lld of %lld bytes arrived\n",
+                             static_cast<long long>(pty.received()),
+                             static_cast<long long>(kImageSize));
             }
             pty.reset();
-            add(r.cat,
-                writeThroughCat(imagePath, pty.slavePath(), [&pty] { pty.waitFor(kImageSize); }));
+            add(r.cat, writeThroughCat(longPath, pty.slavePath(),
+                                       [&pty] { pty.waitFor(kImageSize * kCatRepeats); }));
+            add(r.catEmpty, writeThroughCat(emptyPath, pty.slavePath(), {}));
         }
         report("pseudo-terminal", r);
     }

@@ -23,7 +23,7 @@ for bench in "${which[@]}"; do
       fi
       ;;
     port) "$bin/bench_port_write" 9 ;;
-    download) "$bin/bench_download" 50 5 ;;
+    download) "$bin/bench_download" 50 5; "$bin/bench_download" 10 3 ;;
     encode) "$bin/bench_encode" 5 ;;
     *) echo "bench.sh: no benchmark '$bench' (startup, port, download, encode)" >&2; exit 2 ;;
   esac
