@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "app/RecordingPrompter.h"
@@ -32,14 +35,17 @@ public:
     void Wait(int milliseconds) override {
         const int scaled = milliseconds / m_factor;
         m_totalMs += scaled;
+        m_waits.push_back(scaled);
         m_real.Wait(scaled);
     }
 
     qint64 totalMs() const { return m_totalMs; }
+    const std::vector<int>& waits() const { return m_waits; }
 
 private:
     int m_factor;
     qint64 m_totalMs = 0;
+    std::vector<int> m_waits;
     EventLoopWaiter m_real;
 };
 
@@ -74,10 +80,22 @@ std::int64_t rawWrites(const QList<QList<QByteArray>>& openings, const QString& 
     return Bench::monotonicNs() - start;
 }
 
+// The same waits as plain sleeps of this thread: what the machine itself adds to each wait
+// (waking a thread late on a busy machine), with no event loop and no download around them.
+std::int64_t plainSleeps(const std::vector<int>& waits) {
+    const std::int64_t start = Bench::monotonicNs();
+    for (int ms : waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    return Bench::monotonicNs() - start;
+}
+
 struct Figures {
     std::vector<std::int64_t> totalNs;
     std::vector<std::int64_t> rawNs;
+    std::vector<std::int64_t> sleepNs;
     qint64 waitsMs = 0;
+    std::size_t waitCount = 0;
 };
 
 void report(const char* name, const Figures& f, int factor) {
@@ -95,6 +113,13 @@ void report(const char* name, const Figures& f, int factor) {
         qPrintable(Bench::ms(raw)), qPrintable(Bench::ms(floor)),
         100.0 * double(total - floor) / double(floor),
         static_cast<long long>(f.waitsMs * factor / 1000));
+    const std::int64_t sleeps = Bench::median(f.sleepNs);
+    std::printf(
+        "    the same %zu waits as plain sleeps take %s ms (%.2f%% over their sum): the "
+        "download adds %.2f%% to them\n",
+        f.waitCount, qPrintable(Bench::ms(sleeps)),
+        100.0 * double(sleeps - f.waitsMs * 1'000'000) / double(f.waitsMs * 1'000'000),
+        100.0 * double(total - raw - sleeps) / double(sleeps + raw));
 }
 
 }  // namespace
@@ -155,6 +180,8 @@ int main(int argc, char* argv[]) {
         if (DownloadPrinterFirmware(printer, services)) {
             printerFigures.totalNs.push_back(Bench::monotonicNs() - start);
             printerFigures.waitsMs = waiter.totalMs();
+            printerFigures.waitCount = waiter.waits().size();
+            printerFigures.sleepNs.push_back(plainSleeps(waiter.waits()));
         }
         printerFigures.rawNs.push_back(rawWrites({{h9}, {loader}, {updateCmd}, {image}}, target));
 
@@ -164,6 +191,8 @@ int main(int argc, char* argv[]) {
         if (DownloadKduFirmware(kdu, kduServices)) {
             kduFigures.totalNs.push_back(Bench::monotonicNs() - start);
             kduFigures.waitsMs = kduWaiter.totalMs();
+            kduFigures.waitCount = kduWaiter.waits().size();
+            kduFigures.sleepNs.push_back(plainSleeps(kduWaiter.waits()));
         }
         // The keyboard unit gets both files in one opening of the port.
         kduFigures.rawNs.push_back(rawWrites({{loader, image}}, target));
