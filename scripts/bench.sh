@@ -5,7 +5,7 @@
 # Start-up runs offscreen, then under Xvfb when xvfb-run is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset release >/dev/null
+cmake --preset release -DSETWRIGHT_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release --target benchmarks -- --quiet
 bin=build/release/bench
 which=("$@")
