@@ -65,9 +65,11 @@ int main(int argc, char* argv[]) {
 
     Sample setwright;
     Sample bare;
+    Sample withText;
     for (int i = 0; i < runs; ++i) {
         runOnce(real, {store}, setwright);
         runOnce(minimal, {}, bare);
+        runOnce(minimal, {QStringLiteral("text")}, withText);
     }
     if (setwright.paintNs.empty() || bare.paintNs.empty()) {
         std::fprintf(stderr,
@@ -91,6 +93,15 @@ int main(int argc, char* argv[]) {
         "  peak memory: Setwright %.1f MiB, minimal window %.1f MiB, ratio %.2f "
         "(target <= 1.5)\n",
         realRss / 1024.0, bareRss / 1024.0, double(realRss) / double(bareRss));
+    if (!withText.paintNs.empty()) {
+        const std::int64_t textPaint = Bench::median(withText.paintNs);
+        const long textRss = Bench::median(withText.rssKiB);
+        std::printf(
+            "  against a minimal window showing one line of text (%s ms, %.1f MiB): "
+            "first paint ratio %.2f, peak memory ratio %.2f\n",
+            qPrintable(Bench::ms(textPaint)), textRss / 1024.0,
+            double(realPaint) / double(textPaint), double(realRss) / double(textRss));
+    }
     if (setwright.failures + bare.failures > 0) {
         std::printf("  (%d runs failed and were left out)\n", setwright.failures + bare.failures);
     }
