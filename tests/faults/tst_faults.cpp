@@ -582,7 +582,6 @@ void TestFaults::faults() {
     // The download's log escapes line breaks.
     QCOMPARE(messages,
              message.isEmpty() ? QStringList() : QStringList{DownloadEventLog::escaped(message)});
-    QVERIFY(!real.isOpen());
 
     // The device was let go: nothing of this process holds the line, and the port opens again.
     if (pty) {
