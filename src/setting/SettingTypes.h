@@ -99,4 +99,3 @@ struct SerialSetting {
 
     friend bool operator==(const SerialSetting&, const SerialSetting&) = default;
 };
-

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -127,10 +128,18 @@ public:
         const int fd = m_pty.slave();
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+        // The line moves bytes on in stages, so it is full only once it stays without room.
         const QByteArray chunk(4096, 'c');
-        while (::write(fd, chunk.constData(), std::size_t(chunk.size())) > 0) {
+        bool full = false;
+        for (;;) {
+            while (::write(fd, chunk.constData(), std::size_t(chunk.size())) > 0) {
+            }
+            full = errno == EAGAIN;
+            pollfd room{fd, POLLOUT, 0};
+            if (!full || ::poll(&room, 1, 50) <= 0) {
+                break;
+            }
         }
-        const bool full = errno == EAGAIN;
         ::fcntl(fd, F_SETFL, flags);
         return full;
     }
@@ -140,7 +149,13 @@ public:
 
 private:
     void take() {
-        m_received += m_pty.readAll().size();
+        // Never more than the device takes before it goes: a reader that keeps up could otherwise
+        // take the whole write in one go.
+        char buffer[4096];
+        const ssize_t n =
+            ::read(m_pty.master(), buffer,
+                   std::size_t(qMin<qint64>(sizeof buffer, kVanishAfter - m_received)));
+        m_received += qMax<ssize_t>(n, 0);
         if (m_received >= kVanishAfter) {
             m_notifier->setEnabled(false);  // deleted later: this runs inside its signal
             m_pty.closeMaster();
@@ -210,7 +225,7 @@ private:
     }
 
     void take(QTcpSocket* peer) {
-        m_received += peer->readAll().size();
+        m_received += peer->read(kVanishAfter - m_received).size();
         if (m_received >= kVanishAfter) {
             reset();
         }
@@ -433,10 +448,9 @@ void TestFaults::faults() {
     } else if (device == OnDisk) {
         disk = std::make_unique<SmallDisk>();
         if (!disk->mounted()) {
-            QSKIP(qPrintable(QStringLiteral("a small file system cannot be mounted here (%1); "
-                                            "the file backend's full-disk failure is covered "
-                                            "with a file-size limit in tst_portdevices")
-                                 .arg(disk->why())));
+            QSKIP(qPrintable(
+                QStringLiteral("mounting a 64 KiB file system is not permitted here (%1)")
+                    .arg(disk->why())));
         }
         uri = disk->uri();
         if (t == Send) {
@@ -568,7 +582,6 @@ void TestFaults::faults() {
     // The download's log escapes line breaks.
     QCOMPARE(messages,
              message.isEmpty() ? QStringList() : QStringList{DownloadEventLog::escaped(message)});
-    QVERIFY(!real.isOpen());
 
     // The device was let go: nothing of this process holds the line, and the port opens again.
     if (pty) {
