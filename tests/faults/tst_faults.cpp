@@ -22,6 +22,7 @@
 #include "app/RecordingPrompter.h"
 #include "firmware/BackgroundPortLibrary.h"
 #include "firmware/DownloadEventLog.h"
+#include "firmware/FirmwareVersion.h"
 #include "port/DevicePortLibrary.h"
 #include "port/RecordingPortLibrary.h"
 #include "res/Texts.h"
@@ -33,6 +34,9 @@
 // the progress dialog gone, the right message, a failure result, and within the time-outs.
 
 namespace {
+
+// Stands in the table for the unreadable-image message, which names the image's path.
+const QString kUnreadableImage = QStringLiteral("<the image could not be read>");
 
 // The time-outs every caller gets here, whatever it asks for: a stuck device fails fast.
 constexpr int kOpenMs = 300;
@@ -368,11 +372,11 @@ void TestFaults::faults_data() {
             text(Texts::kUpdateCmdMissing));
     missing(PrinterLife, "life file", QStringLiteral("N2DLIFE.bin"), text(Texts::kLifeFileMissing));
     missing(PrinterWhole, "printer image before the start", QStringLiteral("fw.bin"),
-            text(Texts::kFirmwareUnreadable));
+            kUnreadableImage);
     missing(PrinterLife, "printer image at the final stage", QStringLiteral("fw.bin@wait"),
-            text(Texts::kFirmwareUnreadable));
+            kUnreadableImage);
     missing(PrinterSplit, "split image at the final stage", QStringLiteral("fw.bin@wait"),
-            text(Texts::kFirmwareUnreadable));
+            kUnreadableImage);
     missing(Kdu, "keyboard-unit loader", QStringLiteral("install:Firmware/Loader.abs"),
             text(Texts::kKduLoaderMissing));
     missing(Kdu, "keyboard-unit image", QStringLiteral("fw.bin"), text(Texts::kKduFirmwareMissing));
@@ -418,8 +422,8 @@ void TestFaults::faults() {
                           : device == OnRecording ? 101
                                                   : kDeviceImageSize;
     fx.writeStandardSet(imageSize);
-    if (message == text(Texts::kFirmwareUnreadable)) {
-        message = message.arg(fx.media(QStringLiteral("fw.bin")));
+    if (message == kUnreadableImage) {
+        message = firmwareFileUnreadableMessage(fx.media(QStringLiteral("fw.bin")));
     }
 
     // The device behind the port.
