@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QTcpServer>
@@ -107,6 +108,7 @@ private slots:
     void socketBytesArrive();
     void socketRefusedFails();
     void socketStalledPeerFails();
+    void socketPeerGoneFails();
 
     void fileReplacedAsAWhole();
     void defaultFileInInstallationFolder();
@@ -116,6 +118,7 @@ private slots:
 
     void printerDeviceBytesArrive();
     void printerDeviceStalledFails();
+    void printerDeviceGoneFails();
     void printerDeviceMissingFailsAtOnce();
     void printerDeviceRefusesRegularFile();
 
@@ -163,6 +166,9 @@ void TestPortDevices::socketStalledPeerFails() {
     TestEnvironment env;
     QTcpServer server;  // accepts in the kernel, never reads
     QVERIFY(server.listen(QHostAddress::LocalHost));
+    // A small receive window fills quickly; loopback would otherwise take tens of megabytes.
+    const int window = 64 * 1024;
+    ::setsockopt(int(server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     storeDevice(env, QStringLiteral("LPT1"),
                 QStringLiteral("socket://localhost:%1").arg(server.serverPort()));
     DevicePortLibrary ports;
@@ -170,9 +176,25 @@ void TestPortDevices::socketStalledPeerFails() {
     QCOMPARE(ports.PortOpen_Entry(PORTNO_LPT1, 0, 7, 8, 0, 1, 1, 1, 1, 1), 0);
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(writeBytes(ports, QByteArray(64 << 20, 'x')), 0);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(writeBytes(ports, QByteArray(16 << 20, 'x')), 0);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(ports.lastError().contains(QLatin1String("200 ms")), qPrintable(ports.lastError()));
+    QCOMPARE(ports.PortClose_Entry(), 0);
+}
+
+void TestPortDevices::socketPeerGoneFails() {
+    TestEnvironment env;
+    auto server = std::make_unique<QTcpServer>();
+    QVERIFY(server->listen(QHostAddress::LocalHost));
+    storeDevice(env, QStringLiteral("LPT1"),
+                QStringLiteral("socket://127.0.0.1:%1").arg(server->serverPort()));
+    DevicePortLibrary ports;
+    useShortTimeouts(ports);
+    QCOMPARE(ports.PortOpen_Entry(PORTNO_LPT1, 0, 7, 8, 0, 1, 1, 1, 1, 1), 0);
+    server.reset();  // the connection waiting to be accepted is reset
+    QCOMPARE(writeBytes(ports, QByteArray(1 << 20, 'x')), 0);
+    QVERIFY2(ports.lastError().startsWith(QLatin1String("LPT1 (socket://127.0.0.1:")),
+             qPrintable(ports.lastError()));
     QCOMPARE(ports.PortClose_Entry(), 0);
 }
 
@@ -289,6 +311,26 @@ void TestPortDevices::printerDeviceStalledFails() {
     QVERIFY2(
         ports.lastError().contains(QLatin1String("took no bytes for 200 ms (status: unknown)")),
         qPrintable(ports.lastError()));
+    QCOMPARE(ports.PortClose_Entry(), 0);
+    QVERIFY(!processHolds(pty.slavePath()));
+}
+
+void TestPortDevices::printerDeviceGoneFails() {
+    TestEnvironment env;
+    Pty pty;
+    QVERIFY(pty.isValid());
+    pty.closeSlave();
+    storeDevice(env, QStringLiteral("LPT1"), QStringLiteral("parallel:") + pty.slavePath());
+    DevicePortLibrary ports;
+    useShortTimeouts(ports);
+    QCOMPARE(ports.PortOpen_Entry(PORTNO_LPT1, 0, 7, 8, 0, 1, 1, 1, 1, 1), 0);
+    pty.closeMaster();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(writeBytes(ports, allByteValues()), 0);
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY2(ports.lastError().contains(QLatin1String("Input/output error")),
+             qPrintable(ports.lastError()));
     QCOMPARE(ports.PortClose_Entry(), 0);
     QVERIFY(!processHolds(pty.slavePath()));
 }

@@ -6,12 +6,11 @@
 #include "port/PortMap.h"
 #include "support/TestEnvironment.h"
 
-// How the open arguments and the stored settings choose a device and its line settings.
+// How the stored settings choose a device, and the open arguments that cannot make line settings.
+// The line settings that can are checked on a pseudo-terminal in tst_serialport.
 class TestPortSettings : public QObject {
     Q_OBJECT
 private slots:
-    void lineSettings_data();
-    void lineSettings();
     void badLineArguments_data();
     void badLineArguments();
     void defaultDevices_data();
@@ -19,33 +18,6 @@ private slots:
     void storedDeviceWins();
     void handWrittenGroup();
 };
-
-void TestPortSettings::lineSettings_data() {
-    QTest::addColumn<QList<int>>("arguments");  // baud code, data bits, parity, stop bits
-    QTest::addColumn<QString>("options");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("Send, 19200 7E2") << QList<int>{9, 7, 1, 2} << QString() << "19200 7E2";
-    QTest::newRow("0 data bits and 0 stop bits are 8 and 1")
-        << QList<int>{7, 0, 0, 0} << QString() << "9600 8N1";
-    QTest::newRow("lowest code") << QList<int>{1, 8, 0, 1} << QString() << "110 8N1";
-    QTest::newRow("highest code, odd") << QList<int>{15, 8, 2, 1} << QString() << "256000 8O1";
-    QTest::newRow("one option replaces one argument") << QList<int>{9, 7, 1, 2} << "parity=none"
-                                                      << "19200 7N2";
-    QTest::newRow("options replace bad arguments")
-        << QList<int>{0, 9, 5, 3} << "baud=4800+bits=8+parity=even+stop=1+flow=soft"
-        << "4800 8E1 soft";
-}
-
-void TestPortSettings::lineSettings() {
-    QFETCH(QList<int>, arguments);
-    QFETCH(QString, options);
-    const DeviceUriResult uri = parseDeviceUri(QStringLiteral("serial:/dev/ttyS0?") + options);
-    QVERIFY2(uri.ok(), qPrintable(uri.error));
-    const LineSettingsResult line = serialLineSettings(arguments[0], arguments[1], arguments[2],
-                                                       arguments[3], uri.uri->options);
-    QVERIFY2(line.settings, qPrintable(line.error));
-    QTEST(line.settings->toString(), "expected");
-}
 
 void TestPortSettings::badLineArguments_data() {
     QTest::addColumn<QList<int>>("arguments");

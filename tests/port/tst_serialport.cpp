@@ -62,6 +62,11 @@ void TestSerialPort::lineSettings_data() {
     QTest::newRow("URI rate replaces a code out of range")
         << 99 << 8 << 0 << 1 << "baud=57600&flow=soft"
         << "57600 8N1 soft" << 57600u;
+    QTest::newRow("one URI option replaces one argument") << 9 << 7 << 1 << 2 << "parity=none"
+                                                          << "19200 7N2" << 19200u;
+    QTest::newRow("URI options replace arguments out of range")
+        << 0 << 9 << 5 << 3 << "baud=4800+bits=8+parity=even+stop=1"
+        << "4800 8E1" << 4800u;
 }
 
 void TestSerialPort::lineSettings() {
@@ -88,9 +93,7 @@ void TestSerialPort::lineSettings() {
     PtyLine line;
     QVERIFY(readPtyLine(pty.slave(), &line));
     QCOMPARE(line.outputSpeed, lineSpeed);
-    QCOMPARE(line.twoStopBits, requested.contains(QLatin1String("N2")) ||
-                                   requested.contains(QLatin1String("E2")) ||
-                                   requested.contains(QLatin1String("O2")));
+    QCOMPARE(line.twoStopBits, requested.section(u' ', 1, 1).endsWith(u'2'));
     QCOMPARE(line.hardwareFlow, requested.endsWith(QLatin1String("hard")));
     QCOMPARE(line.softwareFlow, requested.endsWith(QLatin1String("soft")));
     QCOMPARE(ports.PortClose_Entry(), 0);
