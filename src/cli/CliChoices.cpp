@@ -33,8 +33,7 @@ std::optional<int> cliLanguage(const QString& text, QString& error) {
 }
 
 QString cliModelName(int model) {
-    const std::string_view name = modelTable()[model].enumerator;
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return fromView(modelTable()[model].enumerator);
 }
 
 std::optional<QString> cliMainPath(const CliArgs& args, QString& error) {

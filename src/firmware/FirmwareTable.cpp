@@ -89,10 +89,6 @@ bool isValidLanguage(int language) {
     return language >= 0 && language < kLanguageCount;
 }
 
-QString fromView(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 const std::array<FirmwareRow, kFirmwareRowCount>& firmwareTable() {

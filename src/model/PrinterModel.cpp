@@ -31,10 +31,6 @@ constexpr bool tableIsInIndexOrder() {
 }
 static_assert(tableIsInIndexOrder());
 
-QString fromView(std::string_view v) {
-    return QString::fromLatin1(v.data(), qsizetype(v.size()));
-}
-
 }  // namespace
 
 const std::array<ModelInfo, kModelCount>& modelTable() {

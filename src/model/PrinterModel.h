@@ -32,6 +32,11 @@ struct ModelInfo {
     int dpi;
 };
 
+// A text of the built-in tables (8-bit, as stored) as a QString.
+inline QString fromView(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 // The model table, indexed by PrinterModel.
 const std::array<ModelInfo, kModelCount>& modelTable();
 
